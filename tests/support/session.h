@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace veldran::testing {
 
@@ -41,6 +42,15 @@ enum class User { Self, Unprivileged };
 /// still going after a minute is ended by SIGALRM (status 142): none may loop.
 SessionResult run_session(const ScratchDir& dir, const std::string& keyboard,
                           User user = User::Self);
+
+/// How a run is started, beyond run_session's defaults.
+struct Launch {
+    std::string exe = VELDRAN_EXE;
+    std::vector<std::string> env;     ///< "NAME=value" added to the environment
+    std::function<void()> in_child;   ///< run after the standard streams are set, before exec
+    unsigned timeout_seconds = 60;
+};
+SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, const Launch& how);
 
 /// Whether permissions can refuse the program anything: true when this
 /// process is not root, or is root and can drop its privileges.
