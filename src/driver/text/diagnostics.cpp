@@ -153,7 +153,7 @@ void begin_run() {
 
     // A signal the parent told us to ignore stays ignored.
     sa.sa_handler = on_ending_signal;
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_flags = static_cast<int>(SA_RESETHAND);
     for (int sig : ENDING_SIGNALS) {
         struct sigaction old = {};
         sigaction(sig, nullptr, &old);
