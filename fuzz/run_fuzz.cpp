@@ -117,9 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SOLVE(p, ls, r);
     try {
         OUTPUT(m, s, p, o, ls, r);
-    } catch (const fuzz::FatalEnd&) {
-        fuzz::require(false, "the report is written");
-    }
+    } catch (const fuzz::FatalEnd&) { fuzz::require(false, "the report is written"); }
     return 0;
 }
-

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string KEYS =
-    FILES_UP_TO_LOADS + keys({"N", "6", "177", "22", "S"}) + PRINT_ANSWERS;
+const std::string KEYS = FILES_UP_TO_LOADS + keys({"N", "6", "177", "22", "S"}) + PRINT_ANSWERS;
 const char* const FILES[] = {"PPROPS", "LAMINATE", "PLOADS", "answer.txt"};
 
 // Old contents that read as the new ones do but differ from what is written.
@@ -109,18 +108,15 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
             for (const char* f : FILES)
                 EXPECT_EQ(dir.get(f), dir.get(std::string(f) + ".other")) << f;
         }
-        if (call == "read 0") {
-            EXPECT_EQ(outcome, "39 unit 5");
-        }
-        if (call == "write 1") {
-            EXPECT_EQ(outcome, "38 unit 6");
-        }
+        if (call == "read 0") { EXPECT_EQ(outcome, "39 unit 5"); }
+        if (call == "write 1") { EXPECT_EQ(outcome, "38 unit 6"); }
         ++tally[call][outcome];
     }
     std::ostringstream s;
     s << calls.size() << " calls failed in turn:";
     for (const auto& [call, outcomes] : tally)
-        for (const auto& [outcome, n] : outcomes) s << "\n  " << call << " -> " << outcome << ": " << n;
+        for (const auto& [outcome, n] : outcomes)
+            s << "\n  " << call << " -> " << outcome << ": " << n;
     std::cout << s.str() << "\n";
     RecordProperty("outcomes", s.str());
 }

@@ -183,8 +183,9 @@ SessionResult run_interrupted_when(const ScratchDir& dir, const std::string& key
         close(pipefd[1]);
         dup2(fo, 1);
         dup2(fe, 2);
+        // The hooks that an environment variable sets are in the test build only.
         if (!env.empty()) putenv(strdup(env.c_str()));
-        execl(VELDRAN_EXE, "veldran", static_cast<char*>(nullptr));
+        execl(env.empty() ? VELDRAN_EXE : VELDRAN_FAULTS_EXE, "veldran", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipefd[0]);

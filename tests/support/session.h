@@ -62,7 +62,9 @@ SessionResult run_interrupted(const ScratchDir& dir, const std::string& keyboard
                               const std::string& wait_for, int signal);
 
 /// The same with a condition on the screen so far (polled, for at most ten
-/// seconds) and one environment variable ("NAME=value", empty for none).
+/// seconds) and one environment variable ("NAME=value", empty for none); with
+/// a variable, the test build of the program runs (VELDRAN_FAULTS_EXE), where
+/// the test hooks are.
 SessionResult run_interrupted_when(const ScratchDir& dir, const std::string& keyboard,
                                    const std::function<bool(const std::string&)>& ready,
                                    int signal, const std::string& env = "");

@@ -14,8 +14,6 @@
 #include <sys/statfs.h>
 
 #include <climits>
-#include <cstdlib>
-#include <ctime>
 
 #include "driver/text/diagnostics.h"
 #include "driver/text/system.h"
@@ -71,16 +69,6 @@ Target follow_links(std::string path) {
         path = (target[0] == '/') ? target : dir + "/" + target;
     }
     return {path};
-}
-
-// Test seam, unset in use: VELDRAN_TEST_WRITE_DELAY_MS waits that many ms before the rename.
-void hold_before_rename() {
-    const char* ms = std::getenv("VELDRAN_TEST_WRITE_DELAY_MS");
-    if (ms == nullptr) return;
-    const long n = std::strtol(ms, nullptr, 10);
-    if (n <= 0) return;
-    const timespec t{n / 1000, (n % 1000) * 1000000L};
-    nanosleep(&t, nullptr);
 }
 
 mode_t new_file_mode() {
@@ -181,10 +169,8 @@ void TextFile::make_temp(mode_t mode, const struct ::stat* old) {
     // The owner and group first (that clears the set-ID bits), then the mode.
     // Failures are let pass: the content matters more.
     if (old != nullptr && (old->st_uid != geteuid() || old->st_gid != getegid()) &&
-        fchown(fd, old->st_uid, old->st_gid) != 0) {
-    }
-    if (fchmod(fd, mode) != 0) {
-    }
+        fchown(fd, old->st_uid, old->st_gid) != 0) {}
+    if (fchmod(fd, mode) != 0) {}
 }
 
 TextFile::~TextFile() {
@@ -212,13 +198,16 @@ void TextFile::close() {
         if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_);
         return;
     }
-    case Way::InPlace: rewrite_in_place(); return;
-    case Way::Replace: break;
+    case Way::InPlace:
+        rewrite_in_place();
+        return;
+    case Way::Replace:
+        break;
     }
     const bool ok = sys::write_all(temp_fd_, content_);
     const bool closed_ok = sys::close(temp_fd_) == 0;
     temp_fd_ = -1;
-    hold_before_rename();
+    sys::before_rename();
     if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_); // removes the temporary file
     if (sys::rename(temp_.c_str(), target_.c_str()) != 0) {
         // A file mounted over cannot be renamed over: write it where it stands.
@@ -248,8 +237,8 @@ void TextFile::rewrite_in_place() {
         std::size_t done = 0;
         int err = 0;
         while (done < old.size()) {
-            const ssize_t n = sys::pread(fd_, old.data() + done, old.size() - done,
-                                         static_cast<off_t>(done));
+            const ssize_t n =
+                sys::pread(fd_, old.data() + done, old.size() - done, static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) err = errno;
             if (n <= 0) break;

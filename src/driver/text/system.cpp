@@ -6,8 +6,7 @@ namespace veldran::text::sys {
 
 void wait_ready(int fd, short events) {
     pollfd p{fd, events, 0};
-    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
-    }
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {}
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -28,8 +27,8 @@ bool write_all(int fd, std::string_view bytes) {
 bool pwrite_all(int fd, std::string_view bytes, off_t at) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                 at + static_cast<off_t>(done));
+        const ssize_t n =
+            pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);

@@ -18,8 +18,13 @@ namespace veldran::text::sys {
 #ifdef VELDRAN_FAULTS
 /// The error this call is to fail with, or 0 to make it (test builds only).
 int inject(const char* call, int fd);
+/// Holds a full temporary file back from its rename (test builds only).
+void before_rename();
 #else
-constexpr int inject(const char*, int) { return 0; }
+constexpr int inject(const char*, int) {
+    return 0;
+}
+inline void before_rename() {}
 #endif
 
 inline int fail(int err) {

@@ -3,6 +3,8 @@
 //   VELDRAN_FAIL_AT=N      the Nth call fails (counted from 1)
 //   VELDRAN_FAIL_ERRNO=E   with this error instead of the usual one for its kind
 //   VELDRAN_FAULT_LOG=F    one line per call appended to F: "N call fd[ failed]"
+//   VELDRAN_TEST_WRITE_DELAY_MS=T  every file waits T ms between its full
+//                          temporary file and the rename (a test interrupts it)
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "driver/text/system.h"
 
@@ -62,10 +65,18 @@ int inject(const char* call, int fd) {
         char line[96];
         const int len = std::snprintf(line, sizeof line, "%ld %s %d%s\n", n, call, fd,
                                       err != 0 ? " failed" : "");
-        if (::write(p.log, line, static_cast<std::size_t>(len)) < 0) {
-        }
+        if (::write(p.log, line, static_cast<std::size_t>(len)) < 0) {}
     }
     return err;
+}
+
+void before_rename() {
+    const char* ms = std::getenv("VELDRAN_TEST_WRITE_DELAY_MS");
+    if (ms == nullptr) return;
+    const long n = std::strtol(ms, nullptr, 10);
+    if (n <= 0) return;
+    const timespec t{n / 1000, (n % 1000) * 1000000L};
+    nanosleep(&t, nullptr);
 }
 
 } // namespace veldran::text::sys
