@@ -35,6 +35,7 @@ const std::string EXAMPLE = VELDRAN_SOURCE_DIR "/examples/case8_point/";
 const std::string KEYS =
     keys({"S", "S", "S", "S", "0.6", "0.4", "S", "S", "S", "S", "S", "S", "S"});
 const std::string OLD = "old report\r\n";
+const std::string BANNER = "                 ***PROGRAMA VELDRAN*****\r\n";
 // The first report record that reaches the screen (the dialogue's summary
 // goes on with " SON:").
 const std::string REPORT_STARTS = "PROPIEDADES DE LOS MATERIALES INTRODUCIDAS\r\n";
@@ -240,6 +241,19 @@ const Probe PROBES[] = {
              EXPECT_EQ(dir.get("answer.txt"), OLD);
              EXPECT_TRUE(no_hidden_files(dir.path()));
          }
+     }},
+    {"EndingSignalDuringAnInPlaceRewrite", Needs::Nothing,
+     [](const ScratchDir& dir) {
+         const std::string longer(20000, 'x'); // the cut has not come yet
+         dir.put("answer.txt", longer);
+         fs::create_hard_link(dir.file("answer.txt"), dir.file("other-name"));
+         const auto r = run_interrupted_when(
+             dir, KEYS,
+             [&](const std::string&) { return dir.get("answer.txt").rfind(BANNER, 0) == 0; },
+             SIGTERM, HOLD);
+         EXPECT_EQ(r.status, 128 + SIGTERM);
+         EXPECT_EQ(dir.get("answer.txt"), longer); // put back as it was
+         EXPECT_EQ(dir.get("other-name"), longer);
      }},
     {"SigpipeDuringTheReportWriteIsIgnored", Needs::Nothing,
      [](const ScratchDir& dir) {

@@ -109,7 +109,8 @@ TextFile::TextFile(const std::string& name, int unit) : name_(name), unit_(unit)
         if (fd_ < 0) fatal(refusal(errno), unit_, name_);
         sys::set_blocking(fd_);
         struct stat st;
-        way_ = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? Way::InPlace : Way::Stream;
+        if (fstat(fd_, &st) != 0) fatal(Diag::OpenFailure, unit_, name_);
+        way_ = S_ISREG(st.st_mode) ? Way::InPlace : Way::Stream;
         if (const int std_fd = standard_stream_of(st); std_fd >= 0) use_standard_stream(std_fd);
         return;
     }
@@ -207,7 +208,7 @@ void TextFile::close() {
     const bool ok = sys::write_all(temp_fd_, content_);
     const bool closed_ok = sys::close(temp_fd_) == 0;
     temp_fd_ = -1;
-    sys::before_rename();
+    sys::hold_write();
     if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_); // removes the temporary file
     if (sys::rename(temp_.c_str(), target_.c_str()) != 0) {
         // A file mounted over cannot be renamed over: write it where it stands.
@@ -254,8 +255,9 @@ void TextFile::rewrite_in_place() {
         SignalsHeld held;
         set_pending_restore(fd_, old);
     }
-    const bool ok = sys::pwrite_all(fd_, content_, 0) &&
-                    sys::ftruncate(fd_, static_cast<off_t>(content_.size())) == 0;
+    bool ok = sys::pwrite_all(fd_, content_, 0);
+    sys::hold_write();
+    ok = ok && sys::ftruncate(fd_, static_cast<off_t>(content_.size())) == 0;
     if (!ok && kept) put_back(fd_, old);
     {
         SignalsHeld held;

@@ -18,13 +18,14 @@ namespace veldran::text::sys {
 #ifdef VELDRAN_FAULTS
 /// The error this call is to fail with, or 0 to make it (test builds only).
 int inject(const char* call, int fd);
-/// Holds a full temporary file back from its rename (test builds only).
-void before_rename();
+/// Holds a file write back at its last step, before the rename of a full
+/// temporary file or the cut of a rewrite in place (test builds only).
+void hold_write();
 #else
 constexpr int inject(const char*, int) {
     return 0;
 }
-inline void before_rename() {}
+inline void hold_write() {}
 #endif
 
 inline int fail(int err) {

@@ -3,8 +3,10 @@
 //   VELDRAN_FAIL_AT=N      the Nth call fails (counted from 1)
 //   VELDRAN_FAIL_ERRNO=E   with this error instead of the usual one for its kind
 //   VELDRAN_FAULT_LOG=F    one line per call appended to F: "N call fd[ failed]"
-//   VELDRAN_TEST_WRITE_DELAY_MS=T  every file waits T ms between its full
-//                          temporary file and the rename (a test interrupts it)
+//   VELDRAN_TEST_WRITE_DELAY_MS=T  every file write waits T ms at its last
+//                          step: before the rename of the full temporary file,
+//                          or before the cut of a rewrite in place (a test
+//                          interrupts it there)
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -70,7 +72,7 @@ int inject(const char* call, int fd) {
     return err;
 }
 
-void before_rename() {
+void hold_write() {
     const char* ms = std::getenv("VELDRAN_TEST_WRITE_DELAY_MS");
     if (ms == nullptr) return;
     const long n = std::strtol(ms, nullptr, 10);
