@@ -263,6 +263,15 @@ const Probe PROBES[] = {
          EXPECT_EQ(r.status, 0);
          EXPECT_EQ(dir.get("answer.txt"), reference().answer);
      }},
+    {"CommandAtThePauseGetsSigpipeBack", Needs::Nothing,
+     [](const ScratchDir& dir) {
+         const auto r = run_session(dir, KEYS + "grep SigIgn /proc/self/status\r\n\r\n");
+         EXPECT_EQ(r.status, 0);
+         const std::size_t at = r.out.find("SigIgn:\t");
+         ASSERT_NE(at, std::string::npos);
+         const unsigned long long ignored = std::stoull(r.out.substr(at + 8, 16), nullptr, 16);
+         EXPECT_EQ(ignored >> (SIGPIPE - 1) & 1, 0u);
+     }},
     {"NonBlockingStandardInputNotReadyYet", Needs::Nothing,
      [](const ScratchDir& dir) {
          const auto r = run_session(dir, "", child([] {
