@@ -34,7 +34,7 @@ namespace {
 struct Setting {
     std::map<std::string, std::string> files; // the data files, held in memory
     std::string home;                         // where the fuzzer was started
-    std::string scratch;                      // the folder each run works in
+    fs::path base;                            // where each run makes its folder
 };
 
 Setting& setting() {
@@ -48,10 +48,7 @@ Setting& setting() {
             t.files[f] = bytes.str();
         }
         t.home = fs::current_path().string();
-        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        std::string dir = (base / "veldran-run-fuzz-XXXXXX").string();
-        fuzz::require(mkdtemp(dir.data()) != nullptr, "a scratch folder");
-        t.scratch = dir;
+        t.base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
         // The screen goes nowhere; the fuzzer reports on standard error.
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
@@ -81,16 +78,18 @@ bool complete(const MaterialTable& m, const PlyStack& s, const PlateProblem& p) 
            (p.LCASE != 5 || (p.LOPT >= 1 && p.LOPT <= 3));
 }
 
-// Leaves the run's folder empty again and goes home.
+// A new folder for the run, holding the data files; removed at its end.
 struct Fresh {
+    std::string dir = (setting().base / "veldran-run-fuzz-XXXXXX").string();
     Fresh() {
-        fs::current_path(setting().scratch);
+        fuzz::require(mkdtemp(dir.data()) != nullptr, "a scratch folder");
+        fs::current_path(dir);
         for (const auto& [name, bytes] : setting().files)
             std::ofstream(name, std::ios::binary) << bytes;
     }
     ~Fresh() {
-        for (const auto& e : fs::directory_iterator(setting().scratch)) fs::remove_all(e.path());
         fs::current_path(setting().home);
+        fs::remove_all(dir);
     }
 };
 
