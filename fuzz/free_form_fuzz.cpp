@@ -5,11 +5,10 @@
 // branch (a failure is the fatal diagnostic).  Byte 1: bit k makes variable
 // k an integer.  The rest is the text.  Reads go on until the text ends.
 //
-// Every read that succeeds with finite values is written back with the
+// Every read that succeeds is written back with the
 // free-form writer; that text must read back to values that write the same
 // text again.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,15 +35,9 @@ struct Vars {
         }
         return out;
     }
-    bool finite() const {
-        for (const float r : reals)
-            if (!std::isfinite(r)) return false;
-        return true;
-    }
 };
 
 void written_reads_back(const Vars& read, int n, unsigned int_mask) {
-    if (!read.finite()) return; // Infinity and NaN are written but never read
     const std::vector<std::string> once = render_free(read.items());
     TextSource again(fuzz::file_text(once), DATA_UNIT, "PPROPS");
     Vars back(n, int_mask);

@@ -3,7 +3,6 @@
 // report's echo of the input; and the file written back on confirmation must
 // read back to the same text.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,8 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(s.NPLY <= MAXPLY, "an accepted stack fits the table");
     fuzz::stiffness_and_echo(m, s);
 
-    for (int i = 1; i <= s.NPLY; ++i)
-        if (!std::isfinite(s.PLYANG[i])) return 0; // written but never read
     const auto read = [](Source& f, PlyStack& back) { return read_LAMINATE(f, m.NMAT, back); };
     fuzz::require_stable_write_back(s, write_LAMINATE, read, "LAMINATE");
     return 0;

@@ -3,7 +3,6 @@
 // block; and the file written back on confirmation must read back to the same
 // text.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,12 +23,6 @@ LaminateStiffness cross_ply() {
     return ls;
 }
 
-bool finite(const PlateProblem& p) {
-    for (int i = 1; i <= 6; ++i)
-        if (!std::isfinite(p.LOADS[i])) return false;
-    return std::isfinite(p.TFREE) && std::isfinite(p.TASSEM) && std::isfinite(p.TSERV);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Lines block;
     report::write_results(block, p, r);
 
-    if (!finite(p)) return 0; // Infinity and NaN are written but never read
     fuzz::require_stable_write_back(p, write_PLOADS, read_PLOADS, "PLOADS");
     return 0;
 }

@@ -3,7 +3,6 @@
 // on a stack that uses every material; and the file written back on
 // confirmation must read back to the same text.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,18 +11,6 @@
 
 using namespace veldran;
 using namespace veldran::text;
-
-namespace {
-
-bool finite(const MaterialTable& m) {
-    for (int i = 1; i <= m.NMAT; ++i)
-        for (const float v : {m.E11[i], m.E22[i], m.NU12[i], m.G12[i], m.ALP11[i], m.ALP22[i],
-                              m.ESPESOR[i]})
-            if (!std::isfinite(v)) return false;
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::catch_fatal();
@@ -47,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.NPLY = m.NMAT > 0 ? 2 * m.NMAT : 0;
     fuzz::stiffness_and_echo(m, s);
 
-    if (!finite(m)) return 0; // Infinity and NaN are written but never read
     fuzz::require_stable_write_back(m, write_PPROPS, read_PPROPS, "PPROPS");
     return 0;
 }

@@ -29,7 +29,7 @@ PlateResults results{};
 
 void VELDRAN() {
     Routine routine("VELDRAN");
-    install_interrupt_handlers();
+    begin_run();
 
     write(screen(), {"                 ***PROGRAMA VELDRAN*****", SL, SL,
                      "            ESCRITO POR EL PROF. ORLAVIN", SL,

@@ -88,3 +88,26 @@ TEST(OpenForReading, AMissingFileIsCreatedEmpty) {
     EXPECT_TRUE(dir.exists("PPROPS"));
     EXPECT_EQ(dir.get("PPROPS"), "");
 }
+
+TEST(OpenForReading, ALineBeyondTheLimitIsAReadErrorAndTheNextLineReadsOn) {
+    ScratchDir dir;
+    dir.put("PPROPS", std::string(MAX_LINE - 2, ' ') + "1\r\n" + std::string(MAX_LINE + 1, '2') +
+                          "\n3\n");
+    auto src = open_for_reading(dir.file("PPROPS"), DATA_UNIT);
+    float v = 0;
+    EXPECT_EQ(try_list_read(*src, {&v}), ReadStatus::Ok); // exactly the limit, CR included
+    EXPECT_EQ(v, 1.0f);
+    EXPECT_EQ(try_list_read(*src, {&v}), ReadStatus::Error);
+    EXPECT_EQ(try_list_read(*src, {&v}), ReadStatus::Ok);
+    EXPECT_EQ(v, 3.0f);
+    EXPECT_EQ(try_list_read(*src, {&v}), ReadStatus::End);
+}
+
+TEST(OpenForReading, AFifoWithNoWriterReadsAsAnEmptyFile) {
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(dir.file("PLOADS").c_str(), 0644), 0);
+    auto src = open_for_reading(dir.file("PLOADS"), DATA_UNIT);
+    std::string line;
+    EXPECT_FALSE(src->next_line(line));
+    EXPECT_FALSE(src->failed());
+}

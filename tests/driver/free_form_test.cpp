@@ -96,7 +96,14 @@ TEST(FreeFormRead, SeparatorsNullsSlashesAndRepeats) {
         {"1.5.2\n", 1, ReadStatus::Error, {7, 8, 9}},
         {"E5\n", 1, ReadStatus::Error, {7, 8, 9}},
         {"1E\n", 1, ReadStatus::Error, {7, 8, 9}},
+        // the words the writer produces, and no others
+        {"Infinity -Infinity 2*+Infinity\n", 3, ReadStatus::Ok,
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::infinity()}},
         {"inf\n", 1, ReadStatus::Error, {7, 8, 9}},
+        {"Inf\n", 1, ReadStatus::Error, {7, 8, 9}},
+        {"infinity\n", 1, ReadStatus::Error, {7, 8, 9}},
+        {"nan\n", 1, ReadStatus::Error, {7, 8, 9}},
         {"1;2\n", 1, ReadStatus::Error, {7, 8, 9}},
         {"1\r5\n", 1, ReadStatus::Error, {7, 8, 9}},       // a CR inside a line is a character
         {"", 1, ReadStatus::End, {7, 8, 9}},
@@ -112,6 +119,14 @@ TEST(FreeFormRead, SeparatorsNullsSlashesAndRepeats) {
     }
 }
 
+TEST(FreeFormRead, NaNReadsBackAsWritten) {
+    float v = 7;
+    TextSource src("            NaN\n");
+    EXPECT_EQ(try_list_read(src, {&v}), ReadStatus::Ok);
+    EXPECT_TRUE(std::isnan(v));
+    EXPECT_EQ(render_free({v}), Records{"            NaN"});
+}
+
 TEST(FreeFormRead, IntegerVariables) {
     const struct {
         const char* input;
@@ -123,6 +138,7 @@ TEST(FreeFormRead, IntegerVariables) {
         {"-2147483648\n", ReadStatus::Ok, -2147483647 - 1},
         {"2.5\n", ReadStatus::Error, 0},    {"2147483648\n", ReadStatus::Error, 0},
         {"1E2\n", ReadStatus::Error, 0},    {"abc\n", ReadStatus::Error, 0},
+        {"Infinity\n", ReadStatus::Error, 0},
         {"\n\n", ReadStatus::End, 0},
     };
     for (const auto& c : cases) {

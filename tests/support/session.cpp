@@ -100,7 +100,10 @@ bool permissions_can_refuse() {
     return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
 }
 
-SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, User user) {
+namespace {
+
+SessionResult run(const ScratchDir& dir, const std::string& keyboard, User user,
+                  const Launch& how) {
     const std::string in = dir.path() + "/../" + fs::path(dir.path()).filename().string() + ".in";
     const std::string out = in + ".out", err = in + ".err";
     std::ofstream(in, std::ios::binary) << keyboard;
@@ -115,8 +118,15 @@ SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, Us
         dup2(fi, 0);
         dup2(fo, 1);
         dup2(fe, 2);
-        alarm(60); // kept across exec
-        exec_program(user, for_nobody);
+        for (int fd : {fi, fo, fe}) close(fd);
+        for (const std::string& e : how.env) putenv(strdup(e.c_str()));
+        if (how.in_child) how.in_child();
+        alarm(how.timeout_seconds); // kept across exec
+        if (user == User::Self && how.exe != VELDRAN_EXE) {
+            execl(how.exe.c_str(), "veldran", static_cast<char*>(nullptr));
+        } else {
+            exec_program(user, for_nobody);
+        }
         _exit(127);
     }
     int wstatus = 0;
@@ -135,6 +145,16 @@ SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, Us
     std::remove(out.c_str());
     std::remove(err.c_str());
     return r;
+}
+
+} // namespace
+
+SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, User user) {
+    return run(dir, keyboard, user, Launch{});
+}
+
+SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, const Launch& how) {
+    return run(dir, keyboard, User::Self, how);
 }
 
 SessionResult run_interrupted(const ScratchDir& dir, const std::string& keyboard,
@@ -163,8 +183,9 @@ SessionResult run_interrupted_when(const ScratchDir& dir, const std::string& key
         close(pipefd[1]);
         dup2(fo, 1);
         dup2(fe, 2);
+        // The hooks that an environment variable sets are in the test build only.
         if (!env.empty()) putenv(strdup(env.c_str()));
-        execl(VELDRAN_EXE, "veldran", static_cast<char*>(nullptr));
+        execl(env.empty() ? VELDRAN_EXE : VELDRAN_FAULTS_EXE, "veldran", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipefd[0]);

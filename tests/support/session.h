@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace veldran::testing {
 
@@ -42,6 +43,15 @@ enum class User { Self, Unprivileged };
 SessionResult run_session(const ScratchDir& dir, const std::string& keyboard,
                           User user = User::Self);
 
+/// How a run is started, beyond run_session's defaults.
+struct Launch {
+    std::string exe = VELDRAN_EXE;
+    std::vector<std::string> env;     ///< "NAME=value" added to the environment
+    std::function<void()> in_child;   ///< run after the standard streams are set, before exec
+    unsigned timeout_seconds = 60;
+};
+SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, const Launch& how);
+
 /// Whether permissions can refuse the program anything: true when this
 /// process is not root, or is root and can drop its privileges.
 bool permissions_can_refuse();
@@ -52,7 +62,9 @@ SessionResult run_interrupted(const ScratchDir& dir, const std::string& keyboard
                               const std::string& wait_for, int signal);
 
 /// The same with a condition on the screen so far (polled, for at most ten
-/// seconds) and one environment variable ("NAME=value", empty for none).
+/// seconds) and one environment variable ("NAME=value", empty for none); with
+/// a variable, the test build of the program runs (VELDRAN_FAULTS_EXE), where
+/// the test hooks are.
 SessionResult run_interrupted_when(const ScratchDir& dir, const std::string& keyboard,
                                    const std::function<bool(const std::string&)>& ready,
                                    int signal, const std::string& env = "");

@@ -3,6 +3,7 @@
 
 #include "driver/text/console.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "driver/text/diagnostics.h"
+#include "driver/text/system.h"
 
 namespace veldran::text {
 
@@ -20,33 +23,9 @@ namespace {
 class Screen : public Out {
   public:
     void record(std::string_view line) override {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fwrite("\r\n", 1, 2, stdout);
-        std::fflush(stdout);
-    }
-};
-
-// Standard input read one byte at a time: nothing is read ahead, so a
-// command run at the pause sees the rest of the input.
-class Keyboard : public Source {
-  public:
-    Keyboard() : Source(KEYBOARD_UNIT, "/dev/stdin") {}
-    bool next_line(std::string& line) override {
-        line.clear();
-        bool any = false;
-        for (;;) {
-            char c;
-            const ssize_t n = ::read(0, &c, 1);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            any = true;
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                return true;
-            }
-            line += c;
-        }
-        return any; // a last line without LF is still a line
+        std::string r(line);
+        r += "\r\n";
+        if (!sys::write_all(1, r)) fatal(Diag::WriteError, SCREEN_UNIT, "/dev/stdout");
     }
 };
 
@@ -65,6 +44,7 @@ void run_command(const std::string& command) {
     if (pid == 0) {
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGQUIT, SIG_DFL);
+        std::signal(SIGPIPE, SIG_DFL);
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -84,9 +64,69 @@ Out& screen() {
     return s;
 }
 
+// Standard input read one byte at a time: nothing is read ahead, so a
+// command run at the pause sees the rest of the input.
 Source& keyboard() {
-    static Keyboard k;
+    static DescriptorSource k(0, false, 1, KEYBOARD_UNIT, "/dev/stdin");
     return k;
+}
+
+DescriptorSource::DescriptorSource(int fd, bool owned, std::size_t block, int unit,
+                                   std::string name)
+    : Source(unit, std::move(name)), fd_(fd), owned_(owned), buf_(block, '\0') {}
+
+DescriptorSource::~DescriptorSource() {
+    if (owned_) sys::close(fd_);
+}
+
+bool DescriptorSource::fill() {
+    for (;;) {
+        const ssize_t n = sys::read(fd_, buf_.data(), buf_.size());
+        if (n > 0) {
+            pos_ = 0;
+            end_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n == 0) return false;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            sys::wait_ready(fd_, POLLIN);
+            continue;
+        }
+        fatal(Diag::ReadError, unit(), name());
+    }
+}
+
+bool DescriptorSource::next_line(std::string& line) {
+    line.clear();
+    failed_ = false;
+    while (skip_rest_) {
+        if (pos_ == end_ && !fill()) return false;
+        const char* lf = static_cast<const char*>(std::memchr(&buf_[pos_], '\n', end_ - pos_));
+        pos_ = lf ? static_cast<std::size_t>(lf - buf_.data()) + 1 : end_;
+        skip_rest_ = lf == nullptr;
+    }
+    bool any = false;
+    for (;;) {
+        if (pos_ == end_ && !fill()) return any; // a last line without LF is still a line
+        any = true;
+        const char* from = &buf_[pos_];
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+        const std::size_t n = lf ? static_cast<std::size_t>(lf - from) : end_ - pos_;
+        if (line.size() + n > MAX_LINE) {
+            line.clear();
+            failed_ = true;
+            skip_rest_ = true;
+            return false;
+        }
+        line.append(from, n);
+        pos_ += n;
+        if (lf) {
+            ++pos_;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+    }
 }
 
 TextSource::TextSource(std::string content, int unit, std::string name)
@@ -118,7 +158,12 @@ void pause() {
     for (;;) {
         screen().record(PAUSE_PROMPT);
         std::string line;
-        if (!keyboard().next_line(line) || line.empty()) return;
+        Source& kb = keyboard();
+        if (!kb.next_line(line)) {
+            if (kb.failed()) fatal(Diag::ReadError, kb.unit(), kb.name());
+            return;
+        }
+        if (line.empty()) return;
         run_command(line);
     }
 }

@@ -4,6 +4,7 @@
 /// ends with CR LF on every destination; an input line ends at LF, and a CR
 /// just before the LF is dropped.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -29,17 +30,49 @@ class Source {
   public:
     Source(int unit, std::string name) : unit_(unit), name_(std::move(name)) {}
     virtual ~Source() = default;
-    /// The next line without its line end; false at end of input.
+    /// The next line without its line end; false at end of input, or when the
+    /// line could not be read (then failed() is true).
     virtual bool next_line(std::string& line) = 0;
+    /// The last next_line() met a line it could not read.
+    bool failed() const { return failed_; }
     int unit() const { return unit_; }
     const std::string& name() const { return name_; }
+
+  protected:
+    bool failed_ = false;
 
   private:
     int unit_;
     std::string name_;
 };
 
-/// The screen (standard output; every record is flushed as it is written).
+/// The longest line a source reads (bytes before its LF); a longer one is a
+/// read error, so memory never grows with the size of an input.
+inline constexpr std::size_t MAX_LINE = 1 << 20;
+
+/// Lines read from a descriptor, `block` bytes at a time (1 reads nothing
+/// ahead).  A read that is interrupted or not ready yet is waited for and
+/// retried; any other read error ends the run with diagnostic 39.  A line
+/// longer than MAX_LINE fails (the rest of it is skipped by the next read).
+class DescriptorSource : public Source {
+  public:
+    DescriptorSource(int fd, bool owned, std::size_t block, int unit, std::string name);
+    ~DescriptorSource() override;
+    DescriptorSource(const DescriptorSource&) = delete;
+    DescriptorSource& operator=(const DescriptorSource&) = delete;
+    bool next_line(std::string& line) override;
+
+  private:
+    bool fill(); // false at end of input
+    int fd_;
+    bool owned_;
+    std::string buf_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool skip_rest_ = false; // of a line too long to read
+};
+
+/// The screen (standard output, unit 6; every record is written out at once,
+/// and a failed write ends the run with diagnostic 38).
 Out& screen();
 /// The keyboard (standard input, unit 5, /dev/stdin), read without read-ahead.
 Source& keyboard();
@@ -109,7 +142,8 @@ void list_read(Source& src, const std::vector<Var>& vars);
 /// One-character read (A1): the first character of the next line, a blank
 /// for an empty line.
 ReadStatus try_read_char(Source& src, char& c);
-/// The same without an end branch: end of input is fatal (24).
+/// The same without an end or error branch: end of input is fatal (24), a
+/// line that cannot be read too (39).
 char read_char(Source& src);
 
 // ---------------------------------------------------------------- end of run

@@ -1,12 +1,16 @@
 #include "driver/text/diagnostics.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "driver/text/system.h"
 
 namespace veldran::text {
 
@@ -17,8 +21,15 @@ std::vector<const char*>& active() {
     return routines;
 }
 
-// The temporary file being written, kept where a signal handler can read it.
+// The unfinished file, kept where a signal handler can read it.
 char pending_temp[4096];
+volatile sig_atomic_t restore_fd = -1;
+const char* volatile restore_data = nullptr;
+volatile std::size_t restore_size = 0;
+
+constexpr int CONSOLE_SIGNALS[] = {SIGINT, SIGQUIT, SIGHUP};
+constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
 
 const char* message(Diag d) {
     switch (d) {
@@ -26,18 +37,38 @@ const char* message(Diag d) {
     case Diag::EndOfFile: return "end-of-file during read";
     case Diag::OpenFailure: return "open failure";
     case Diag::WriteError: return "error during write";
+    case Diag::ReadError: return "error during read";
     case Diag::Syntax: return "list-directed I/O syntax error";
     }
     return "";
+}
+
+// Leaves the files as they were: the temporary file goes, a file rewritten
+// in place gets its old content back.
+void abandon_pending() {
+    if (pending_temp[0] != '\0') unlink(pending_temp);
+    if (restore_fd >= 0) put_back(restore_fd, {restore_data, restore_size});
 }
 
 void on_interrupt(int sig) {
     const char* text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"
                        : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"
                                         : "veldran: severe (200): program aborting due to window-CLOSE event\r\n";
-    if (pending_temp[0] != '\0') unlink(pending_temp);
+    abandon_pending();
     ssize_t ignored = ::write(2, text, std::strlen(text));
     (void)ignored;
+    _exit(128 + sig);
+}
+
+// The disposition is back to the default on entry (SA_RESETHAND): raising the
+// signal again ends the process by it, as the parent expects.
+void on_ending_signal(int sig) {
+    abandon_pending();
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, sig);
+    sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    raise(sig);
     _exit(128 + sig);
 }
 
@@ -56,10 +87,40 @@ void set_pending_temp(const std::string& path) {
     }
 }
 
+void set_pending_restore(int fd, std::string_view old) {
+    restore_fd = -1;
+    restore_data = old.data();
+    restore_size = old.size();
+    restore_fd = fd;
+}
+
+void put_back(int fd, std::string_view old) {
+    std::size_t done = 0;
+    while (done < old.size()) {
+        const ssize_t n = ::pwrite(fd, old.data() + done, old.size() - done,
+                                   static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    while (::ftruncate(fd, static_cast<off_t>(old.size())) != 0 && errno == EINTR) {
+    }
+}
+
+SignalsHeld::SignalsHeld() {
+    sigset_t block;
+    sigemptyset(&block);
+    for (int sig : CONSOLE_SIGNALS) sigaddset(&block, sig);
+    for (int sig : ENDING_SIGNALS) sigaddset(&block, sig);
+    sigprocmask(SIG_BLOCK, &block, &old_);
+}
+
+SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+
 void fatal(Diag d, int unit, const std::string& file) {
     if (fatal_hook) fatal_hook(d, unit, file);
     std::fflush(stdout);
-    if (pending_temp[0] != '\0') unlink(pending_temp);
+    abandon_pending();
     std::fprintf(stderr, "veldran: severe (%d): %s, unit %d, file %s\r\n", static_cast<int>(d),
                  message(d), unit, file.c_str());
     std::fputs("Traceback (innermost first):\r\n", stderr);
@@ -69,11 +130,35 @@ void fatal(Diag d, int unit, const std::string& file) {
     std::_Exit(1);
 }
 
-void install_interrupt_handlers() {
+void begin_run() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int null = sys::open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            ::close(null);
+        }
+    }
+
     struct sigaction sa = {};
-    sa.sa_handler = on_interrupt;
     sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGQUIT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    sa.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &sa, nullptr);
+
+    // One handler at a time: each ends the run.
+    for (int sig : CONSOLE_SIGNALS) sigaddset(&sa.sa_mask, sig);
+    for (int sig : ENDING_SIGNALS) sigaddset(&sa.sa_mask, sig);
+    sa.sa_handler = on_interrupt;
+    for (int sig : CONSOLE_SIGNALS) sigaction(sig, &sa, nullptr);
+
+    // A signal the parent told us to ignore stays ignored.
+    sa.sa_handler = on_ending_signal;
+    sa.sa_flags = static_cast<int>(SA_RESETHAND);
+    for (int sig : ENDING_SIGNALS) {
+        struct sigaction old = {};
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);
+    }
 }
 
 } // namespace veldran::text

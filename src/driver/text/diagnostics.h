@@ -9,7 +9,10 @@
 ///
 /// on standard error, CR LF after each line, exit status 1.
 
+#include <signal.h>
+
 #include <string>
+#include <string_view>
 
 namespace veldran::text {
 
@@ -18,11 +21,13 @@ enum class Diag {
     EndOfFile = 24,   ///< end-of-file during read
     OpenFailure = 30, ///< open failure
     WriteError = 38,  ///< error during write
+    ReadError = 39,   ///< error during read
     Syntax = 59,      ///< list-directed I/O syntax error
 };
 
 /// Unit numbers as diagnostics show them.
 inline constexpr int KEYBOARD_UNIT = 5;
+inline constexpr int SCREEN_UNIT = 6;
 inline constexpr int DATA_UNIT = 10;
 inline constexpr int REPORT_UNIT = 11;
 
@@ -42,12 +47,37 @@ class Routine {
     Routine& operator=(const Routine&) = delete;
 };
 
-/// SIGINT, SIGQUIT and SIGHUP end the run with diagnostic 200 and status
-/// 128 + signal; an unfinished temporary file is removed first.
-void install_interrupt_handlers();
+/// Makes the process ready for a run, before anything else: a closed
+/// standard input, output or error is opened on /dev/null (so that no file
+/// opened later takes its place); SIGPIPE is ignored (a closed screen is then
+/// a write error); SIGINT, SIGQUIT and SIGHUP end the run with diagnostic 200
+/// and status 128 + signal; SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+/// SIGPROF, SIGXCPU and SIGXFSZ end it silently by that same signal.  Either
+/// way an unfinished file is abandoned first (see below).
+void begin_run();
 
 /// The temporary file being written, if any, removed on a fatal end or an
 /// interrupt (empty string: none).
 void set_pending_temp(const std::string& path);
+
+/// A file being rewritten in place and its old content, written back and cut
+/// to its old length on a fatal end or an interrupt (fd -1: none).  `old`
+/// must stay valid until the registration is cleared.
+void set_pending_restore(int fd, std::string_view old);
+/// Writes a registered old content back (safe inside a signal handler).
+void put_back(int fd, std::string_view old);
+
+/// Holds back the signals that end a run while a file is registered or
+/// released, so a handler never sees a file that is not yet registered.
+class SignalsHeld {
+  public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t old_;
+};
 
 } // namespace veldran::text

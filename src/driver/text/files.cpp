@@ -1,27 +1,34 @@
-// Data files and the report: read whole in one pass; written to a hidden
-// temporary file beside the real one and renamed over it, so that the file
-// holds either its old content or its new content, never a part.
+// Data files and the report.  A data file is read as a stream of lines.  A
+// file written is collected in memory and put in place when it is closed:
+// normally through a hidden temporary file beside the real one, renamed over
+// it, so that the file holds either its old content or its new content,
+// never a part.  Where that cannot be done (no temporary file possible, other
+// names or a mount on the file) it is rewritten in place, with the old
+// content kept to be written back if the rewrite fails; a device, a FIFO, or
+// the program's own screen is written as a stream and never replaced.
 
 #include "driver/text/files.h"
 
-#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/statfs.h>
 
-#include <cerrno>
-#include <csignal>
 #include <climits>
-#include <cstdlib>
-#include <ctime>
 
 #include "driver/text/diagnostics.h"
+#include "driver/text/system.h"
 
 namespace veldran::text {
 
 namespace {
 
+// An old content kept for writing back; larger files were never written by
+// this program.
+constexpr off_t MAX_KEPT = off_t{16} << 20;
+
 Diag refusal(int err) {
-    return (err == EACCES || err == EPERM || err == EROFS) ? Diag::Permission : Diag::OpenFailure;
+    return (err == EACCES || err == EPERM || err == EROFS || err == ENXIO) ? Diag::Permission
+                                                                           : Diag::OpenFailure;
 }
 
 std::string directory_of(const std::string& path) {
@@ -34,38 +41,34 @@ std::string base_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+struct Target {
+    std::string path;
+    bool by_kernel = false; // a link in /proc, naming an open file rather than a path
+    bool refused = false;   // a link the kernel would not follow
+};
+
 // The file a name finally refers to: symbolic links followed, even to a
-// target that does not exist yet.
-std::string follow_links(std::string path) {
+// target that does not exist yet.  A link in a sticky, world-writable folder
+// is followed only when its owner is this user or the folder's owner, as the
+// kernel itself would.
+Target follow_links(std::string path) {
     for (int depth = 0; depth < 40; ++depth) {
+        struct stat link;
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+        const std::string dir = directory_of(path);
+        struct statfs fs;
+        if (statfs(dir.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return {path, true};
+        struct stat d;
+        if (stat(dir.c_str(), &d) == 0 && (d.st_mode & S_ISVTX) && (d.st_mode & S_IWOTH) &&
+            link.st_uid != geteuid() && link.st_uid != d.st_uid)
+            return {path, false, true};
         char buf[PATH_MAX];
         const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
-        if (n < 0) return path;
-        std::string target(buf, static_cast<std::size_t>(n));
-        path = (target[0] == '/') ? target : directory_of(path) + "/" + target;
+        if (n <= 0) break;
+        const std::string target(buf, static_cast<std::size_t>(n));
+        path = (target[0] == '/') ? target : dir + "/" + target;
     }
-    return path;
-}
-
-bool write_all(int fd, const std::string& s) {
-    std::size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Test seam, unset in use: VELDRAN_TEST_WRITE_DELAY_MS waits that many ms before the rename.
-void hold_before_rename() {
-    const char* ms = std::getenv("VELDRAN_TEST_WRITE_DELAY_MS");
-    if (ms == nullptr) return;
-    const long n = std::strtol(ms, nullptr, 10);
-    if (n <= 0) return;
-    const timespec t{n / 1000, (n % 1000) * 1000000L};
-    nanosleep(&t, nullptr);
+    return {path};
 }
 
 mode_t new_file_mode() {
@@ -74,69 +77,110 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
+bool same_file(const struct stat& a, int fd) {
+    struct stat b;
+    return fstat(fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The standard output or error when `st` is the same file, else -1.
+int standard_stream_of(const struct stat& st) {
+    for (int fd : {1, 2})
+        if (same_file(st, fd)) return fd;
+    return -1;
+}
+
 } // namespace
 
 std::unique_ptr<Source> open_for_reading(const std::string& name, int unit) {
-    const int fd = open(name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Without blocking, so that a FIFO with no writer reads as an empty file.
+    const int fd =
+        sys::open(name.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) fatal(refusal(errno), unit, name);
-    std::string content;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            fatal(Diag::OpenFailure, unit, name);
-        }
-        if (n == 0) break;
-        content.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return std::make_unique<TextSource>(std::move(content), unit, name);
+    sys::set_blocking(fd);
+    return std::make_unique<DescriptorSource>(fd, true, 65536, unit, name);
 }
 
-TextFile::TextFile(const std::string& name, int unit)
-    : name_(name), target_(follow_links(name)), unit_(unit) {
-    struct stat st;
-    const bool existing = ::stat(target_.c_str(), &st) == 0;
-    mode_t mode = new_file_mode();
-    if (existing) {
-        if (S_ISDIR(st.st_mode)) fatal(Diag::OpenFailure, unit_, name_);
-        mode = st.st_mode & 07777;
-        // May the file itself be written?  (Opening without truncation
-        // changes nothing.)
-        const int fd = open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0) fatal(refusal(errno), unit_, name_);
-        ::close(fd);
-    }
-    temp_ = directory_of(target_) + "/." + base_of(target_) + ".XXXXXX";
-    // No interrupt between making the temporary file and registering it for
-    // removal.
-    sigset_t block, old;
-    sigemptyset(&block);
-    for (int sig : {SIGINT, SIGQUIT, SIGHUP}) sigaddset(&block, sig);
-    sigprocmask(SIG_BLOCK, &block, &old);
-    fd_ = mkstemp(temp_.data());
-    const int err = errno;
-    if (fd_ >= 0) set_pending_temp(temp_);
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-    if (fd_ < 0) {
-        temp_.clear();
-        if (!existing) fatal(refusal(err), unit_, name_);
-        in_place_ = true; // a read-only folder holding a writable file
+TextFile::TextFile(const std::string& name, int unit) : name_(name), unit_(unit) {
+    const Target t = follow_links(name);
+    if (t.refused) fatal(Diag::Permission, unit_, name_);
+    target_ = t.path;
+    if (t.by_kernel) {
+        fd_ = sys::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) fatal(refusal(errno), unit_, name_);
+        sys::set_blocking(fd_);
+        struct stat st;
+        if (fstat(fd_, &st) != 0) fatal(Diag::OpenFailure, unit_, name_);
+        way_ = S_ISREG(st.st_mode) ? Way::InPlace : Way::Stream;
+        if (const int std_fd = standard_stream_of(st); std_fd >= 0) use_standard_stream(std_fd);
         return;
     }
-    if (fchmod(fd_, mode) != 0) {
-        // Keep going: the content matters more than the bits.
+    struct stat st;
+    if (::stat(target_.c_str(), &st) != 0) {
+        make_temp(new_file_mode(), nullptr); // a new file
+        return;
     }
+    if (S_ISDIR(st.st_mode)) fatal(Diag::OpenFailure, unit_, name_);
+    if (const int std_fd = standard_stream_of(st); std_fd >= 0) {
+        use_standard_stream(std_fd);
+        return;
+    }
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+        // A FIFO with no reader is refused at once (ENXIO) rather than waited for.
+        fd_ = sys::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) fatal(refusal(errno), unit_, name_);
+        sys::set_blocking(fd_);
+        way_ = Way::Stream;
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) fatal(Diag::Permission, unit_, name_);
+    // May the file itself be written?  (Opening without truncation changes
+    // nothing.)  Kept open for a rewrite in place.
+    fd_ = sys::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0 && errno == EACCES)
+        fd_ = sys::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) fatal(refusal(errno), unit_, name_);
+    way_ = Way::InPlace;
+    // Other names of the file keep seeing it only if it is rewritten in place.
+    if (st.st_nlink == 1) make_temp(st.st_mode & 07777, &st);
+}
+
+void TextFile::use_standard_stream(int fd) {
+    if (fd_ >= 0) sys::close(fd_);
+    fd_ = fd;
+    owned_ = false;
+    way_ = Way::Stream;
+}
+
+void TextFile::make_temp(mode_t mode, const struct ::stat* old) {
+    std::string temp = directory_of(target_) + "/." + base_of(target_) + ".XXXXXX";
+    int fd, err;
+    {
+        SignalsHeld held; // registered for removal before any signal can end the run
+        fd = sys::mkstemp(temp.data());
+        err = errno;
+        if (fd >= 0) set_pending_temp(temp);
+    }
+    if (fd < 0) {
+        if (old == nullptr) fatal(refusal(err), unit_, name_);
+        return; // a read-only folder holding a writable file: rewritten in place
+    }
+    temp_ = temp;
+    temp_fd_ = fd;
+    way_ = Way::Replace;
+    // The owner and group first (that clears the set-ID bits), then the mode.
+    // Failures are let pass: the content matters more.
+    if (old != nullptr && (old->st_uid != geteuid() || old->st_gid != getegid()) &&
+        fchown(fd, old->st_uid, old->st_gid) != 0) {}
+    if (fchmod(fd, mode) != 0) {}
 }
 
 TextFile::~TextFile() {
-    if (!closed_ && fd_ >= 0) {
-        ::close(fd_);
+    if (temp_fd_ >= 0) {
+        sys::close(temp_fd_);
         unlink(temp_.c_str());
         set_pending_temp("");
     }
+    if (fd_ >= 0 && owned_) sys::close(fd_);
 }
 
 void TextFile::record(std::string_view line) {
@@ -147,21 +191,81 @@ void TextFile::record(std::string_view line) {
 void TextFile::close() {
     if (closed_) return;
     closed_ = true;
-    if (in_place_) {
-        const int fd = open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) fatal(refusal(errno), unit_, name_);
-        const bool ok = write_all(fd, content_);
-        if (::close(fd) != 0 || !ok) fatal(Diag::WriteError, unit_, name_);
+    switch (way_) {
+    case Way::Stream: {
+        const bool ok = sys::write_all(fd_, content_);
+        const bool closed_ok = !owned_ || sys::close(fd_) == 0;
+        fd_ = -1;
+        if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_);
         return;
     }
-    const bool ok = write_all(fd_, content_);
-    const bool closed_ok = ::close(fd_) == 0;
-    fd_ = -1;
-    hold_before_rename();
-    if (!ok || !closed_ok || rename(temp_.c_str(), target_.c_str()) != 0) {
-        fatal(Diag::WriteError, unit_, name_); // removes the temporary file
+    case Way::InPlace:
+        rewrite_in_place();
+        return;
+    case Way::Replace:
+        break;
+    }
+    const bool ok = sys::write_all(temp_fd_, content_);
+    const bool closed_ok = sys::close(temp_fd_) == 0;
+    temp_fd_ = -1;
+    sys::hold_write();
+    if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_); // removes the temporary file
+    if (sys::rename(temp_.c_str(), target_.c_str()) != 0) {
+        // A file mounted over cannot be renamed over: write it where it stands.
+        if (errno != EBUSY || fd_ < 0) fatal(Diag::WriteError, unit_, name_);
+        {
+            SignalsHeld held;
+            unlink(temp_.c_str());
+            set_pending_temp("");
+        }
+        rewrite_in_place();
+        return;
     }
     set_pending_temp("");
+    if (fd_ >= 0) sys::close(fd_);
+    fd_ = -1;
+}
+
+// The new content over the old from the start, then cut to its length (no
+// truncation first).  Until that is done the old content is registered to be
+// written back by a signal; a failed write puts it back here.
+void TextFile::rewrite_in_place() {
+    std::string old;
+    bool kept = false;
+    struct stat st;
+    if (fstat(fd_, &st) == 0 && st.st_size <= MAX_KEPT) {
+        old.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        int err = 0;
+        while (done < old.size()) {
+            const ssize_t n =
+                sys::pread(fd_, old.data() + done, old.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        old.resize(done);
+        // A file open for writing only (EBADF) cannot be put back; any other
+        // failure ends the run before anything has changed.
+        if (err != 0 && err != EBADF) fatal(Diag::WriteError, unit_, name_);
+        kept = err == 0;
+    }
+    if (kept) {
+        SignalsHeld held;
+        set_pending_restore(fd_, old);
+    }
+    bool ok = sys::pwrite_all(fd_, content_, 0);
+    sys::hold_write();
+    ok = ok && sys::ftruncate(fd_, static_cast<off_t>(content_.size())) == 0;
+    if (!ok && kept) put_back(fd_, old);
+    {
+        SignalsHeld held;
+        set_pending_restore(-1, {});
+    }
+    const bool closed_ok = sys::close(fd_) == 0;
+    fd_ = -1;
+    if (!ok || !closed_ok) fatal(Diag::WriteError, unit_, name_);
 }
 
 } // namespace veldran::text

@@ -2,6 +2,8 @@
 /// Text files by plain name in the working directory: the data files
 /// (unit 10) and the report (unit 11).
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
@@ -9,18 +11,25 @@
 
 namespace veldran::text {
 
-/// Opens `name` for reading, creating it empty when missing, and reads it
-/// whole (the file is closed on return).  A directory of that name ends the
-/// run with diagnostic 30, a file that may not be read with 9.
+/// Opens `name` for reading, creating it empty when missing; its lines are
+/// read as they are asked for (the file is closed when the source goes).  A
+/// directory of that name ends the run with diagnostic 30, a file that may
+/// not be read with 9, a failed read with 39.  A FIFO with no writer reads as
+/// an empty file.
 std::unique_ptr<Source> open_for_reading(const std::string& name, int unit);
 
 /// A text file written from its first record.  The new content replaces the
 /// old as a whole when close() runs: it goes to a hidden temporary file beside
 /// the real one (the target of a symbolic link, so the link stays) and is
-/// renamed over it, keeping the old permission bits.  Refusals are found when
-/// the file is opened: a directory gives diagnostic 30, a file that may not be
-/// written (or a missing file that may not be created) 9; a failed write or
-/// rename gives 38.
+/// renamed over it, keeping the old owner, group and permission bits.  A file
+/// with other names, under a mount, or in a folder where no temporary file
+/// can be made is rewritten in place, and put back as it was if that fails.
+/// A device or FIFO, or the file the program's standard output or error is
+/// writing, is written where it stands, never replaced.  Refusals are found
+/// when the file is opened: a directory gives diagnostic 30; a file that may
+/// not be written (or a missing file that may not be created), a FIFO with no
+/// reader, a socket, a block device or a link planted by another user in a
+/// sticky folder gives 9; a failed write or rename gives 38.
 class TextFile : public Out {
   public:
     TextFile(const std::string& name, int unit);
@@ -32,13 +41,20 @@ class TextFile : public Out {
     void close();
 
   private:
+    enum class Way { Replace, InPlace, Stream };
+    void use_standard_stream(int fd);
+    void make_temp(mode_t mode, const struct ::stat* old);
+    void rewrite_in_place();
+
     std::string name_;   // as given, for diagnostics
     std::string target_; // the file that ends up holding the records
     int unit_;
+    Way way_ = Way::Replace;
+    int fd_ = -1;        // the target itself (in place, stream; kept for a fallback)
+    bool owned_ = true;  // false for the standard output or error
     std::string temp_;   // hidden temporary file beside the target
-    int fd_ = -1;        // open on temp_
+    int temp_fd_ = -1;   // open on temp_
     std::string content_;
-    bool in_place_ = false; // no temporary file possible: plain rewrite
     bool closed_ = false;
 };
 

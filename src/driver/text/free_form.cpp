@@ -8,12 +8,14 @@
 //
 // Input: values separated by blanks, tabs, a comma or line ends, over as many
 // lines as needed; a slash ends the read; null values and r*x, r* repeats;
-// reals with E or D exponents rounded straight to single precision.
+// reals with E or D exponents rounded straight to single precision, and the
+// words Infinity, -Infinity and NaN.
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "driver/text/console.h"
 #include "driver/text/diagnostics.h"
@@ -105,6 +107,13 @@ bool real_syntax(const std::string& t) {
 }
 
 bool parse_real(std::string t, float& out) {
+    // The words the writer produces for values beyond the range, so that every
+    // file written reads back.
+    if (t == "Infinity" || t == "+Infinity" || t == "-Infinity" || t == "NaN") {
+        out = t == "NaN" ? std::numeric_limits<float>::quiet_NaN()
+                         : (t[0] == '-' ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
+        return true;
+    }
     if (!real_syntax(t)) return false;
     for (char& c : t)
         if (c == 'D' || c == 'd') c = 'E';
@@ -138,9 +147,17 @@ bool ends_token(char c) { return is_blank(c) || c == ',' || c == '/'; }
 
 } // namespace
 
+namespace {
+
+ReadStatus missing_line(const Source& src) {
+    return src.failed() ? ReadStatus::Error : ReadStatus::End;
+}
+
+} // namespace
+
 ReadStatus try_list_read(Source& src, const std::vector<Var>& vars) {
     std::string line;
-    if (!src.next_line(line)) return ReadStatus::End;
+    if (!src.next_line(line)) return missing_line(src);
     const std::size_t n = vars.size();
     std::size_t k = 0; // next variable
     if (n == 0) return ReadStatus::Ok;
@@ -151,7 +168,7 @@ ReadStatus try_list_read(Source& src, const std::vector<Var>& vars) {
     for (;;) {
         while (p < line.size() && is_blank(line[p])) ++p;
         if (p == line.size()) {
-            if (!src.next_line(line)) return ReadStatus::End;
+            if (!src.next_line(line)) return missing_line(src);
             p = 0;
             continue;
         }
@@ -206,14 +223,18 @@ void list_read(Source& src, std::initializer_list<Var> vars) {
 
 ReadStatus try_read_char(Source& src, char& c) {
     std::string line;
-    if (!src.next_line(line)) return ReadStatus::End;
+    if (!src.next_line(line)) return missing_line(src);
     c = line.empty() ? ' ' : line[0];
     return ReadStatus::Ok;
 }
 
 char read_char(Source& src) {
     char c = ' ';
-    if (try_read_char(src, c) == ReadStatus::End) fatal(Diag::EndOfFile, src.unit(), src.name());
+    switch (try_read_char(src, c)) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::End: fatal(Diag::EndOfFile, src.unit(), src.name());
+    case ReadStatus::Error: fatal(Diag::ReadError, src.unit(), src.name());
+    }
     return c;
 }
 
