@@ -41,9 +41,13 @@ inblock && /^```$/ {
     inblock = 0; mark = 0; blocks++; next
 }
 inblock { body = body $0 "\n"; next }
-mark && !/^$/ { print "README.md:" mark ": a ci mark without its ```sh block" > "/dev/stderr"; exit 1 }
+mark && !/^$/ {
+    print "README.md:" mark ": a ci mark without its ```sh block" > "/dev/stderr"
+    bad = 1; exit 1
+}
 
 END {
+    if (bad) exit 1
     if (!blocks) { print "README.md: no block marked for CI" > "/dev/stderr"; exit 1 }
     print "set -e"
     print "trap 'ci_s=$?; [ \"$ci_s\" -eq 0 ] || echo \"README.md:$ci_line: block failed (status $ci_s)\" >&2' EXIT"
