@@ -117,7 +117,9 @@ TEST(Navier, PointRowsGrowWithK) {
         // place of the sum, the rows stay level.
         for (int K = 2; K <= 50; ++K) {
             EXPECT_GE(w[K], w[K - 1]) << p.name << ", row " << K;
-            if (K <= 20) { EXPECT_GT(w[K], w[K - 1]) << p.name << ", row " << K; }
+            if (K <= 20) {
+                EXPECT_GT(w[K], w[K - 1]) << p.name << ", row " << K;
+            }
         }
     }
 }
