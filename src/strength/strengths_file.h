@@ -4,22 +4,21 @@
 /// by blanks or commas; `#` starts a comment.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "records/records.h"
 #include "strength/criteria.h"
+#include "study/error.h"
 
 namespace veldran::strength {
 
 /// A refused strengths file or template: one line naming the file, the line
 /// and the field. The program stops with status 2.
-class StrengthError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-    static constexpr int status = 2;
+class StrengthError : public study::StudyError {
+  public:
+    using study::StudyError::StudyError;
 };
 
 /// Strengths of materials 1..NMAT, element 0 for material 1.
