@@ -41,9 +41,9 @@ std::string ply_list(const std::vector<std::pair<int, Surface>>& faces, std::siz
     return out;
 }
 
-/// The rows that tie for the criterion, grouped: plies and faces that tie at
-/// the same points in the same mode share a line.
-std::vector<std::string> ties(const Analysis& a, int c) {
+} // namespace
+
+std::vector<std::string> governing_lines(const Analysis& a, int c) {
     struct Group {
         Mode mode;
         std::vector<std::pair<int, Surface>> faces;
@@ -78,8 +78,6 @@ std::vector<std::string> ties(const Analysis& a, int c) {
     }
     return out;
 }
-
-} // namespace
 
 Analysis analyse(const Laminate& l, PlateState state, const StrengthTable& X) {
     Analysis a;
@@ -139,7 +137,7 @@ std::string format_text(const Analysis& a, const Laminate& l) {
         }
         o << printf_string("R = %-11.6g", g.R);
         bool first = true;
-        for (const std::string& line : ties(a, c)) {
+        for (const std::string& line : governing_lines(a, c)) {
             o << (first ? "" : "\n                              ") << line;
             first = false;
         }

@@ -43,6 +43,10 @@ inline constexpr double tie = 1e-6;
 
 Analysis analyse(const Laminate& l, PlateState state, const StrengthTable& X);
 
+/// The rows that govern criterion c (index into `criteria`), grouped: plies
+/// and faces that tie at the same points in the same mode share a line.
+std::vector<std::string> governing_lines(const Analysis& a, int c);
+
 /// The stresses of a row at the load factor R (R = 1: the stored load).
 PlyStress stress_at(const Laminate& l, const PointState& s, const Row& r, double R);
 

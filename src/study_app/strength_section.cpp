@@ -66,20 +66,15 @@ std::optional<page::Section> strength_section(const study::Problem& p) {
 
     std::string html = "<p>First-ply failure: the factor R on " + page::escape(a.state.factor_on) +
                        " at which each criterion first reaches 1" +
-                       (std::isnan(a.state.points[0].x) ? " (the membrane state at buckling is uniform)"
-                                                        : " (in-plane forces and the thermal state held)") +
-                       ". R below 1: the ply fails before the stored load.</p>\n";
+                       (std::isnan(a.state.points[0].x)
+                            ? " (the membrane state at buckling is uniform). R below 1: a ply fails before the plate buckles."
+                            : " (in-plane forces and the thermal state held). R below 1: a ply fails below the stored load.") +
+                       "</p>\n";
     std::vector<std::vector<std::string>> gov;
     for (int c = 0; c < 3; ++c) {
         const Governing& g = a.governing[c];
         std::string who;
-        for (int i : g.rows) {
-            const Row& r = a.rows[static_cast<std::size_t>(i)];
-            if (!who.empty()) who += "; ";
-            who += "ply " + std::to_string(r.ply) + " " + std::string(surface_name(r.surface)) + ", " +
-                   a.state.points[static_cast<std::size_t>(r.point)].name;
-            if (r.factor[c].mode != Mode::none) who += ", " + std::string(mode_name(r.factor[c].mode));
-        }
+        for (const std::string& line : governing_lines(a, c)) who += (who.empty() ? "" : "; ") + line;
         gov.push_back({std::string(criterion_name(criteria[c])), std::isinf(g.R) ? "never" : g6(g.R),
                        page::escape(who)});
     }
@@ -112,22 +107,22 @@ std::optional<page::Section> strength_section(const study::Problem& p) {
                         fixed(sv[2], 2), g4(r.index.max_stress), g4(r.index.tsai_wu), g4(r.index.hashin_fibre),
                         g4(r.index.hashin_matrix)});
     }
-    // A lone point, drawn as nothing, widens the x range so that the legend
-    // in the top right corner covers no curve.
+    // Two lone points, drawn as nothing, keep the extreme values off the frame.
     for (figures::LineFigure* f : {&fs, &fi}) {
         double lo = 0, hi = 0;
         for (const figures::Series& c : f->series)
             for (double x : c.x) lo = std::min(lo, x), hi = std::max(hi, x);
-        f->series.push_back({{hi + (f == &fs ? 0.5 : 0.9) * (hi - lo)}, {0.0}, "", 1, 1, 1.0});
+        f->series.push_back({{lo - 0.05 * (hi - lo)}, {0.0}, "", 1, 1, 1.0});
+        f->series.push_back({{hi + 0.05 * (hi - lo)}, {0.0}, "", 1, 1, 1.0});
     }
     fi.series[static_cast<std::size_t>(gc)].width = 3.0;
-    fi.series[static_cast<std::size_t>(gc)].label += " (governs)";
     html += page::figure(figures::line_svg(fs), "strength-stress-",
-                         "The stresses of each ply at its two faces in its material axes, at the stored load, at " +
+                         "The stresses of each ply at its two faces in its material axes, at the " +
+                             std::string(std::isnan(a.state.points[0].x) ? "buckling" : "stored") + " load, at " +
                              where + ".");
     html += page::figure(figures::line_svg(fi), "strength-index-",
                          "The index of each criterion through the thickness at the same point; " +
-                             std::string(criterion_name(criteria[gc])) + " reaches 1 first.");
+                             std::string(criterion_name(criteria[gc])) + " (the thick line) reaches 1 first.");
     html += page::table({"ply", "angle (&deg;)", "face", "z (mm)", "&sigma;<sub>1</sub> (MPa)",
                          "&sigma;<sub>2</sub> (MPa)", "&tau;<sub>12</sub> (MPa)", "max stress", "Tsai-Wu",
                          "Hashin fibre", "Hashin matrix"},
