@@ -34,17 +34,19 @@ std::vector<std::string> in(const Scratch& s, const Example& e, std::vector<std:
     return args;
 }
 
+/// The program on `args` followed by `rest`.
+StudyRun run_with(std::vector<std::string> args, const std::vector<std::string>& rest) {
+    args.insert(args.end(), rest.begin(), rest.end());
+    return run_study(args);
+}
+
 TEST(StrengthCommand, TableCsvJsonAndThePage) {
     Scratch s;
     const Example e = example("case2_sinusoidal_s4");
     const auto args = in(s, e, {});
     write_file(s.path() / "STRENGTH", carbon);
     const fs::path csv = s.path() / "plies.csv", json = s.path() / "plies.json", html = s.path() / "p.html";
-    auto with = [&](std::vector<std::string> rest) {
-        std::vector<std::string> a = args;
-        a.insert(a.end(), rest.begin(), rest.end());
-        return run_study(a);
-    };
+    const auto with = [&](std::vector<std::string> rest) { return run_with(args, rest); };
     const StudyRun r = with({"strength", "--csv", csv.string(), "--json", json.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("max stress R = 94.8439    ply 8 bottom, centre, matrix tension"), std::string::npos)
@@ -77,11 +79,7 @@ TEST(StrengthCommand, WithoutStrengthsTheOtherSubcommandsRun) {
     Scratch s;
     const Example e = example("case6_thermal");
     const auto args = in(s, e, {});
-    auto with = [&](std::vector<std::string> rest) {
-        std::vector<std::string> a = args;
-        a.insert(a.end(), rest.begin(), rest.end());
-        return run_study(a);
-    };
+    const auto with = [&](std::vector<std::string> rest) { return run_with(args, rest); };
     EXPECT_EQ(with({"summary"}).status, 0);
     const fs::path html = s.path() / "p.html";
     const StudyRun page = with({"report", "--html", html.string()});
@@ -109,11 +107,7 @@ TEST(StrengthCommand, TemplateAndRefusalsWriteNothingElse) {
     Scratch s;
     const Example e = example("case3_sinusoidal_s2_s1");
     const auto args = in(s, e, {});
-    auto with = [&](std::vector<std::string> rest) {
-        std::vector<std::string> a = args;
-        a.insert(a.end(), rest.begin(), rest.end());
-        return run_study(a);
-    };
+    const auto with = [&](std::vector<std::string> rest) { return run_with(args, rest); };
     const fs::path csv = s.path() / "plies.csv";
     const auto before = s.listing();
     const StudyRun missing = with({"strength", "--csv", csv.string()});
@@ -140,9 +134,7 @@ TEST(StrengthCommand, PointLoadNamesItsDistance) {
     const Example e = example("case8_point");
     const auto args = in(s, e, {});
     write_file(s.path() / "STRENGTH", "1, 1000e6, 600e6, 30e6, 120e6, 50e6\n");
-    std::vector<std::string> a = args;
-    a.insert(a.end(), {"strength", "--distance", "0.05"});
-    const StudyRun r = run_study(a);
+    const StudyRun r = run_with(args, {"strength", "--distance", "0.05"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Note: under the point load the stresses are given at 0.05 from it"), std::string::npos)
         << r.out;
