@@ -22,6 +22,9 @@ std::string printf_string(const char* fmt, auto... v) {
     return b;
 }
 
+/// A value that the format rounds to zero, as a plain zero: no "-0.00".
+double shown(double x, int decimals) { return std::abs(x) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : x; }
+
 bool has_thermal(const PlateState& st) {
     for (const PointState& s : st.at)
         if (s.thermal().dT != 0) return true;
@@ -161,11 +164,11 @@ std::string format_text(const Analysis& a, const Laminate& l) {
             if (r.point != static_cast<int>(p)) continue;
             const Ply& ply = l.plies[static_cast<std::size_t>(r.ply) - 1];
             o << printf_string("  %3d %6.1f %-7s %9.4f %9.2f %9.2f %9.2f", r.ply, double(ply.angle_deg),
-                               std::string(surface_name(r.surface)).c_str(), r.z * 1e3, r.total.s1 / 1e6,
-                               r.total.s2 / 1e6, r.total.t12 / 1e6);
+                               std::string(surface_name(r.surface)).c_str(), shown(r.z * 1e3, 4),
+                               shown(r.total.s1 / 1e6, 2), shown(r.total.s2 / 1e6, 2), shown(r.total.t12 / 1e6, 2));
             if (thermal)
-                o << printf_string("           %9.2f %9.2f %9.2f", r.thermal.s1 / 1e6, r.thermal.s2 / 1e6,
-                                   r.thermal.t12 / 1e6);
+                o << printf_string("           %9.2f %9.2f %9.2f", shown(r.thermal.s1 / 1e6, 2),
+                                   shown(r.thermal.s2 / 1e6, 2), shown(r.thermal.t12 / 1e6, 2));
             o << printf_string(" %9.4f %8.4f %9.4f %9.4f\n", r.index.max_stress, r.index.tsai_wu,
                                r.index.hashin_fibre, r.index.hashin_matrix);
         }

@@ -32,9 +32,11 @@ void add_strength(CLI::App& app, Common& c) {
                     "Under the point load, the distance from the load where stresses are given, "
                     "in metres (default: width/20)")
         ->check(CLI::PositiveNumber);
-    cmd->footer(example("strength --csv plies.csv") +
-                "\nThe strengths file holds, for example (graphite/epoxy, Pa):\n"
-                "  1  1500e6 1500e6 40e6 246e6 68e6\n");
+    cmd->footer("\nExample (from the top of the source tree, after a build), on a copy of an example:\n"
+                "  rm -rf scratch && cp -r examples/case2_sinusoidal_s4 scratch\n"
+                "  build/veldran-study --dir scratch --length 0.3 --width 0.3 strength --template\n"
+                "  sed -i 's/^1  Xt  Xc  Yt  Yc  S/1  1500e6 1500e6 40e6 246e6 68e6/' scratch/STRENGTH\n"
+                "  build/veldran-study --dir scratch --length 0.3 --width 0.3 strength --csv scratch/plies.csv\n");
     cmd->callback([&c, o] {
         if (!o->csv.empty()) study::check_output_path("--csv", o->csv);
         if (!o->json.empty()) study::check_output_path("--json", o->json);
