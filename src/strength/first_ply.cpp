@@ -36,7 +36,7 @@ std::string ply_list(const std::vector<std::pair<int, Surface>>& faces, std::siz
     std::string out;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const auto [ply, f] = faces[i];
-        const bool both = f == Surface::top && i + 1 < faces.size() && faces[i + 1].first == ply;
+        const bool both = f == Surface::bottom && i + 1 < faces.size() && faces[i + 1].first == ply;
         out += (out.empty() ? "ply " : ", ") + std::to_string(ply) + " " +
                (both ? "both faces" : std::string(surface_name(f)));
         if (both) ++i;
@@ -89,12 +89,12 @@ Analysis analyse(const Laminate& l, PlateState state, const StrengthTable& X) {
         const PointState& s = a.state.at[p];
         for (std::size_t k = 0; k < l.plies.size(); ++k) {
             const Ply& ply = l.plies[k];
-            for (Surface f : {Surface::top, Surface::bottom}) {
+            for (Surface f : {Surface::bottom, Surface::top}) {
                 Row r{};
                 r.point = static_cast<int>(p);
                 r.ply = static_cast<int>(k) + 1;
                 r.surface = f;
-                r.z = f == Surface::top ? ply.z_top : ply.z_bottom;
+                r.z = f == Surface::bottom ? ply.z_bottom : ply.z_top;
                 r.mechanical = in_material_axes(ply, r.z, s.mechanical());
                 r.thermal = in_material_axes(ply, r.z, s.thermal());
                 r.total = in_material_axes(ply, r.z, s.mechanical() + s.thermal());
@@ -173,8 +173,9 @@ std::string format_text(const Analysis& a, const Laminate& l) {
                                r.index.hashin_fibre, r.index.hashin_matrix);
         }
     }
-    o << "\nStresses in MPa in the plies' material axes (1 along the fibres); z from the\n"
-         "mid-plane toward the last ply, along the transverse load; ply 1 is on top.\n";
+    o << "\nStresses in MPa in the plies' material axes (1 along the fibres); z in mm from the\n"
+         "mid-plane, ply 1 at the bottom (z = -H/2); a positive transverse load deflects the\n"
+         "plate toward +z.\n";
     return o.str();
 }
 

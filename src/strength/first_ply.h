@@ -11,7 +11,9 @@
 
 namespace veldran::strength {
 
-enum class Surface { top, bottom }; ///< top: the face toward ply 1 (z = −H/2)
+/// bottom: the face at the smaller z, toward ply 1 (z = −H/2); a positive
+/// transverse load deflects the plate toward +z.
+enum class Surface { bottom, top };
 
 std::string_view surface_name(Surface s);
 
@@ -32,7 +34,7 @@ struct Governing {
 
 struct Analysis {
     PlateState state;
-    std::vector<Row> rows;     ///< point by point, ply by ply, top then bottom
+    std::vector<Row> rows;     ///< point by point, ply by ply, bottom then top
     Governing governing[3];    ///< per criterion
 };
 

@@ -22,15 +22,15 @@ Laminate laminate_of(const PlyStack& s, const LaminateStiffness& ls) {
         const float th = s.PLYRAD[k];
         p.cos = th == 0.0f ? 1.0 : th == 1.5707964f ? 0.0 : std::cos(double(th));
         p.sin = th == 0.0f ? 0.0 : th == 1.5707964f ? 1.0 : std::sin(double(th));
-        p.z_top = ls.Z[k];
-        p.z_bottom = ls.Z[k + 1];
+        p.z_bottom = ls.Z[k];
+        p.z_top = ls.Z[k + 1];
         for (int i = 1; i <= 3; ++i) {
             p.alpha(i - 1) = ls.ALPHA(i, k);
             for (int j = 1; j <= 3; ++j) p.Qbar(i - 1, j - 1) = ls.Qbar(i, j, k);
         }
         const Eigen::Vector3d qa = p.Qbar * p.alpha;
-        l.thermal_unit.head<3>() += qa * (p.z_bottom - p.z_top);
-        l.thermal_unit.tail<3>() += qa * (p.z_bottom * p.z_bottom - p.z_top * p.z_top) / 2;
+        l.thermal_unit.head<3>() += qa * (p.z_top - p.z_bottom);
+        l.thermal_unit.tail<3>() += qa * (p.z_top * p.z_top - p.z_bottom * p.z_bottom) / 2;
         l.plies.push_back(p);
     }
     for (int i = 1; i <= 6; ++i)

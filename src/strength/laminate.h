@@ -30,7 +30,7 @@ struct Ply {
     int material;              ///< 1-based, as in PPROPS
     float angle_deg;           ///< as typed
     double cos, sin;           ///< of the stored angle, exact at 0 and 90 degrees
-    double z_top, z_bottom;    ///< its faces: z_top toward ply 1
+    double z_bottom, z_top;    ///< its faces, Z(k) and Z(k+1): z_bottom toward ply 1
     Eigen::Matrix3d Qbar;
     Eigen::Vector3d alpha;     ///< x, y, engineering shear
 };

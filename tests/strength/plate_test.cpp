@@ -28,7 +28,7 @@ TEST(PlyStresses, SinglePlyUnderUniformCurvature) {
     const Laminate l = laminate_of(s, ls);
     const double kx = 2.0, E1 = m.E11[1], nu12 = m.NU12[1], nu21 = nu12 * m.E22[1] / E1;
     const LaminateState bent{Eigen::Vector3d::Zero(), Eigen::Vector3d(kx, 0, 0), 0};
-    for (double z : {l.plies[0].z_top, l.plies[0].z_bottom}) {
+    for (double z : {l.plies[0].z_bottom, l.plies[0].z_top}) {
         const PlyStress st = material_stress(l.plies[0], laminate_stress(l.plies[0], z, bent));
         EXPECT_NEAR(st.s1, E1 / (1 - nu12 * nu21) * z * kx, 1e-6 * std::abs(st.s1));
         EXPECT_EQ(st.t12, 0);
@@ -43,7 +43,7 @@ TEST(PlyStresses, CrossPlyUnderSinusoidalLoad) {
         int ply;         // where the largest sigma1 lies
         Surface surface; // the face away from the load: tension
     };
-    for (const Case& c : {Case{0.3f, 0.3f, 4, Surface::bottom}, Case{0.6f, 0.3f, 3, Surface::bottom}}) {
+    for (const Case& c : {Case{0.3f, 0.3f, 4, Surface::top}, Case{0.6f, 0.3f, 3, Surface::top}}) {
         SCOPED_TRACE(c.a);
         const test::Solved r = test::solve(m, s, test::plate(c.a, c.b, 2, 1000.0f));
         const Row& top = largest_sigma1(r.a);
@@ -72,13 +72,13 @@ TEST(PlyStresses, CooledCrossPlyBalancesItsPlySets) {
     double resultant = 0, scale = 0;
     double sx[2] = {}, s2[2] = {}; // 0 and 90 degree sets
     for (const Ply& ply : r.l.plies) {
-        const Eigen::Vector3d st = laminate_stress(ply, ply.z_top, centre.thermal());
+        const Eigen::Vector3d st = laminate_stress(ply, ply.z_bottom, centre.thermal());
         const int set = ply.angle_deg == 0 ? 0 : 1;
-        resultant += st(0) * (ply.z_bottom - ply.z_top);
-        scale += std::abs(st(0)) * (ply.z_bottom - ply.z_top);
+        resultant += st(0) * (ply.z_top - ply.z_bottom);
+        scale += std::abs(st(0)) * (ply.z_top - ply.z_bottom);
         sx[set] = st(0);
         s2[set] = material_stress(ply, st).s2;
-        EXPECT_NEAR(laminate_stress(ply, ply.z_bottom, centre.thermal())(0), st(0), 1e-6 * std::abs(st(0)));
+        EXPECT_NEAR(laminate_stress(ply, ply.z_top, centre.thermal())(0), st(0), 1e-6 * std::abs(st(0)));
     }
     EXPECT_GT(sx[1], 1e6); // the 90 degree plies are pulled along x
     EXPECT_NEAR(sx[0], -sx[1], 1e-6 * sx[1]);

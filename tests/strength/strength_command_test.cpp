@@ -49,7 +49,7 @@ TEST(StrengthCommand, TableCsvJsonAndThePage) {
     const auto with = [&](std::vector<std::string> rest) { return run_with(args, rest); };
     const StudyRun r = with({"strength", "--csv", csv.string(), "--json", json.string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("max stress R = 94.8439    ply 8 bottom, centre, matrix tension"), std::string::npos)
+    EXPECT_NE(r.out.find("max stress R = 94.8439    ply 8 top, centre, matrix tension"), std::string::npos)
         << r.out;
     // 9 points, 8 plies, 2 faces, and the header.
     const std::string rows = read_file(csv);
