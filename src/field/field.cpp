@@ -153,6 +153,9 @@ figures::ContourFigure field_figure(const Field& f) {
     c.y = f.y;
     c.z = f.w;
     c.nodal_lines = f.mode;
+    // Tall enough for the plate drawn to scale, without empty bands.
+    const double aspect = (f.y.back() - f.y.front()) / (f.x.back() - f.x.front());
+    c.height = std::clamp(150.0 + 420.0 * aspect, 300.0, 560.0);
     return c;
 }
 

@@ -242,7 +242,7 @@ std::string contour_svg(const ContourFigure& f) {
     PLINT nvalues[] = {NSHADES + 1};
     const PLFLT* values[] = {levels.data()};
     plschr(0, 0.8);
-    plcolorbar(&w, &h, PL_COLORBAR_SHADE | PL_COLORBAR_SHADE_LABEL, PL_POSITION_RIGHT, 0.03, 0.0,
+    plcolorbar(&w, &h, PL_COLORBAR_SHADE, PL_POSITION_RIGHT, 0.03, 0.0,
                0.04, 0.78, 0, 1, 1, 0.0, 0.0, 0, 0.0, 1, label_opts, labels, 1, axis_opts, ticks,
                subticks, nvalues, values);
     return s.svg();

@@ -1,5 +1,6 @@
 #include "study/summary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "study/cases.h"

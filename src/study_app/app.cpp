@@ -50,10 +50,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     common.out = &out;
     app.set_version_flag("--version", std::string("veldran-study ") + VELDRAN_VERSION);
     app.add_option("--dir", common.dir, "Folder holding PPROPS, LAMINATE and PLOADS")
+        ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--length", common.length, "Plate length a along x, in metres (> 0)")
+        ->type_name("A")
         ->required();
-    app.add_option("--width", common.width, "Plate width b along y, in metres (> 0)")->required();
+    app.add_option("--width", common.width, "Plate width b along y, in metres (> 0)")
+        ->type_name("B")
+        ->required();
     app.require_subcommand(1);
     app.fallthrough();
     app.failure_message(failure_line);

@@ -24,12 +24,16 @@ void add_curves(CLI::App& app, Common& c) {
         "curves", "Sweep the aspect ratio a/b with b fixed: critical load or temperature of each "
                   "half-wave number m and their envelope, or the centre deflection");
     auto o = std::make_shared<CurvesOptions>();
-    cmd->add_option("--from", o->from, "First a/b (default: a quarter of the plate's own)");
-    cmd->add_option("--to", o->to, "Last a/b (default: three times the plate's own)");
+    cmd->add_option("--from", o->from, "First a/b (default: a quarter of the plate's own)")
+        ->type_name("R0");
+    cmd->add_option("--to", o->to, "Last a/b (default: three times the plate's own)")
+        ->type_name("R1");
     cmd->add_option("--points", o->points,
-                    "Evenly spaced ratios; the plate's own is added (default 201)");
-    cmd->add_option("--csv", o->csv, "Write one row per ratio, with a header row, to this file");
-    cmd->add_option("--svg", o->svg, "Draw the curves to this SVG file");
+                    "Evenly spaced ratios; the plate's own is added (default 201)")
+        ->type_name("N");
+    cmd->add_option("--csv", o->csv, "Write one row per ratio, with a header row, to this file")
+        ->type_name("FILE");
+    cmd->add_option("--svg", o->svg, "Draw the curves to this SVG file")->type_name("FILE");
     cmd->footer(example("curves --from 0.5 --to 6 --points 400 --csv curves.csv --svg curves.svg"));
     cmd->callback([&c, o, cmd] {
         if (!o->csv.empty()) study::check_output_path("--csv", o->csv);

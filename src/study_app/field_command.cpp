@@ -25,14 +25,19 @@ void add_field(CLI::App& app, Common& c) {
         "field", "The deflected surface w(x,y) of the stored load case, or the buckling mode "
                  "shape of cases 5 and 6, on a grid over the plate");
     auto o = std::make_shared<FieldOptions>();
-    cmd->add_option("--grid", o->grid, "Points along each side, 2 to 1001")->capture_default_str();
+    cmd->add_option("--grid", o->grid, "Points along each side, 2 to 1001")
+        ->type_name("N")
+        ->capture_default_str();
     cmd->add_option("--condition", o->condition,
                     "Buckling condition whose mode is drawn, 1 or 2 in the report's order")
+        ->type_name("N")
         ->capture_default_str();
-    cmd->add_option("--csv", o->csv, "Write x, y, w of every grid point to this file");
+    cmd->add_option("--csv", o->csv, "Write x, y, w of every grid point to this file")
+        ->type_name("FILE");
     cmd->add_option("--svg", o->svg,
                     "Draw a filled contour map to this SVG file (shaded on at most " +
-                        std::to_string(field::SHADING_GRID) + " points a side)");
+                        std::to_string(field::SHADING_GRID) + " points a side)")
+        ->type_name("FILE");
     cmd->footer(example("field --grid 101 --csv mode.csv --svg mode.svg"));
     cmd->callback([&c, o] {
         if (!o->csv.empty()) study::check_output_path("--csv", o->csv);

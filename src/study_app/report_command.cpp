@@ -15,7 +15,7 @@ void add_report(CLI::App& app, Common& c) {
     auto* cmd = app.add_subcommand(
         "report", "One self-contained HTML page: problem, stacking, stiffness, result, figures");
     auto html = std::make_shared<std::string>();
-    cmd->add_option("--html", *html, "The page to write")->required();
+    cmd->add_option("--html", *html, "The page to write")->type_name("FILE")->required();
     cmd->footer(example("report --html plate.html"));
     cmd->callback([&c, html] {
         study::check_output_path("--html", *html);

@@ -13,7 +13,8 @@ void add_summary(CLI::App& app, Common& c) {
     auto* cmd = app.add_subcommand(
         "summary", "The problem and its results as the report gives them, in English");
     auto json = std::make_shared<std::string>();
-    cmd->add_option("--json", *json, "Also write every input and result to this JSON file");
+    cmd->add_option("--json", *json, "Also write every input and result to this JSON file")
+        ->type_name("FILE");
     cmd->footer(example("summary --json problem.json"));
     cmd->callback([&c, json] {
         if (!json->empty()) study::check_output_path("--json", *json);
