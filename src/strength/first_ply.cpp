@@ -149,7 +149,10 @@ std::string format_text(const Analysis& a, const Laminate& l) {
         o << "\n";
     }
     if (st.series_size > 0)
-        o << "\nNavier series summed over odd m, n up to " << st.series_size << printf_string(" (last change %.2g of the largest curvature)", st.series_change) << "\n";
+        o << "\nNavier series summed over odd m, n up to " << st.series_size
+          << (std::isnan(st.series_change) ? std::string(" (a size fixed beforehand)")
+                                           : printf_string(" (last change %.2g of the largest curvature)", st.series_change))
+          << "\n";
     for (const std::string& n : st.notes) o << "Note: " << n << "\n";
 
     const bool thermal = has_thermal(st);

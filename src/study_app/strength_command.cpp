@@ -22,15 +22,19 @@ void add_strength(CLI::App& app, Common& c) {
     auto o = std::make_shared<Options>();
     cmd->add_option("--strengths", o->strengths,
                     "The strengths file (default: STRENGTH in the --dir folder): per material of "
-                    "PPROPS, its number, Xt, Xc, Yt, Yc, S and optionally St, in Pa");
+                    "PPROPS, its number, Xt, Xc, Yt, Yc, S and optionally St, in Pa")
+        ->type_name("FILE");
     cmd->add_flag("--template", o->write_template,
                   "Write a strengths template for the problem's materials and stop (never over an "
                   "existing file)");
-    cmd->add_option("--csv", o->csv, "Also write a row per point, ply and surface to this CSV file");
-    cmd->add_option("--json", o->json, "Also write the whole analysis to this JSON file");
+    cmd->add_option("--csv", o->csv, "Also write a row per point, ply and surface to this CSV file")
+        ->type_name("FILE");
+    cmd->add_option("--json", o->json, "Also write the whole analysis to this JSON file")
+        ->type_name("FILE");
     cmd->add_option("--distance", o->distance,
                     "Under the point load, the distance from the load where stresses are given, "
                     "in metres (default: width/20)")
+        ->type_name("D")
         ->check(CLI::PositiveNumber);
     cmd->footer("\nExample (from the top of the source tree, after a build), on a copy of an example:\n"
                 "  rm -rf scratch && cp -r examples/case2_sinusoidal_s4 scratch\n"
