@@ -7,6 +7,7 @@
 #include "study/output.h"
 #include "study_app/app.h"
 #include "study_app/sections.h"
+#include "study_app/strength_section.h"
 
 namespace veldran::study_app {
 
@@ -22,6 +23,7 @@ void add_report(CLI::App& app, Common& c) {
         const std::string title = "Plate study: " + study::case_title(p.plate);
         study::write_output(*html, page::render_page(title, p, report_sections()));
         *c.out << "wrote " << *html << "\n";
+        if (const auto note = strength_note(p)) *c.out << *note;
     });
 }
 
