@@ -1,0 +1,62 @@
+#pragma once
+// Problems for the check tests, built as the dialogue builds them: one
+// material, the typed half of a symmetric stack mirrored, the stiffness chain.
+
+#include <initializer_list>
+
+#include "records/records.h"
+#include "ritz/check.h"
+#include "stiffness/chain.h"
+
+namespace veldran::test {
+
+struct Problem {
+    MaterialTable MT{};
+    PlyStack PS{};
+    PlateProblem P{};
+    LaminateStiffness LS{};
+};
+
+/// Graphite/epoxy (the examples' material) in SI units.
+inline MaterialTable graphite(float thickness = 0.125e-3f) {
+    MaterialTable m{};
+    m.NMAT = 1;
+    m.E11[1] = 181.0e9f;
+    m.E22[1] = 10.3e9f;
+    m.NU12[1] = 0.28f;
+    m.G12[1] = 7.17e9f;
+    m.ALP11[1] = 0.02e-6f;
+    m.ALP22[1] = 22.5e-6f;
+    m.ESPESOR[1] = thickness;
+    return m;
+}
+
+/// The half stack in degrees, from one face to the mid-plane.
+inline Problem problem(const MaterialTable& m, std::initializer_list<float> half, float a,
+                       float b) {
+    Problem p;
+    p.MT = m;
+    const int N = int(half.size());
+    int i = 0;
+    for (float deg : half) {
+        ++i;
+        for (int k : {i, 2 * N + 1 - i}) {
+            p.PS.PLYMAT[k] = 1;
+            p.PS.PLYANG[k] = deg;
+            p.PS.PLYRAD[k] = static_cast<float>(double(PI) * double(deg) / 180.0);
+        }
+    }
+    p.PS.NPLY = 2 * N;
+    for (int k = 1; k <= p.PS.NPLY; ++k)
+        p.PS.TTOTAL = static_cast<float>(double(p.PS.TTOTAL) + double(m.ESPESOR[1]));
+    p.P.a = a;
+    p.P.b = b;
+    STIFFNESS(p.MT, p.PS, p.LS);
+    return p;
+}
+
+inline ritz::Check check(const Problem& p, const ritz::Sizes& z = {}) {
+    return ritz::check(p.PS, p.LS, p.P, z);
+}
+
+} // namespace veldran::test
