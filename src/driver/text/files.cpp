@@ -76,8 +76,9 @@ mode_t new_file_mode() {
 
 } // namespace
 
-std::unique_ptr<Source> open_for_reading(const std::string& name, int unit) {
-    const int fd = open(name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+std::unique_ptr<Source> open_for_reading(const std::string& name, int unit, Missing missing) {
+    const int create = missing == Missing::Create ? O_CREAT : 0;
+    const int fd = open(name.c_str(), O_RDONLY | create | O_CLOEXEC, 0666);
     if (fd < 0) fatal(refusal(errno), unit, name);
     std::string content;
     char buf[8192];

@@ -1,0 +1,160 @@
+#include "page/sections.h"
+
+#include <cstdio>
+
+#include "figures/figures.h"
+#include "input/data_files.h"
+#include "page/html.h"
+#include "study/cases.h"
+#include "study/summary.h"
+
+namespace veldran::page {
+
+using study::Problem;
+using study::sig6;
+
+namespace {
+
+std::string fixed(double x, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    return buf;
+}
+
+std::string matrix_table(const Mat<float, 6, 6>& m) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 6; ++i) {
+        std::vector<std::string> row;
+        for (int j = 1; j <= 6; ++j) row.push_back(sig6(m(i, j)));
+        rows.push_back(row);
+    }
+    return table({}, rows, "matrix");
+}
+
+} // namespace
+
+std::optional<Section> problem_section(const Problem& p) {
+    const MaterialTable& mt = p.materials;
+    const PlateProblem& pl = p.plate;
+    std::vector<std::vector<std::string>> mats;
+    for (int i = 1; i <= mt.NMAT; ++i)
+        mats.push_back({std::to_string(i), sig6(mt.E11[i]), sig6(mt.E22[i]), fixed(mt.NU12[i], 4),
+                        sig6(mt.G12[i]), sig6(mt.ALP11[i]), sig6(mt.ALP22[i]),
+                        sig6(mt.ESPESOR[i])});
+    std::string html = "<p>" + escape(study::case_title(pl)) + ".</p>\n";
+    html += table({"a (m)", "b (m)", "a/b", "plies", "H (m)"},
+                  {{sig6(pl.a), sig6(pl.b), fixed(double(pl.a) / double(pl.b), 4),
+                    std::to_string(p.stack.NPLY), sig6(p.stack.TTOTAL)}});
+    std::vector<std::string> head = {"N<sub>xx</sub> (N/m)",
+                                     pl.LCASE == 5 && pl.LOPT == 3 ? "k" : "N<sub>yy</sub> (N/m)",
+                                     pl.LCASE == 7 || pl.LCASE == 8 ? "P (N)" : "q (Pa)"};
+    std::vector<std::string> vals = {sig6(pl.LOADS[1]), sig6(pl.LOADS[2]), sig6(pl.LOADS[6])};
+    if (pl.LCASE == 1 || pl.LCASE == 3 || pl.LCASE == 6) {
+        head.insert(head.end(),
+                    {"T stress-free (&deg;C)", "T assembly (&deg;C)", "T service (&deg;C)"});
+        vals.insert(vals.end(), {fixed(pl.TFREE, 1), fixed(pl.TASSEM, 1), fixed(pl.TSERV, 1)});
+    }
+    if (navier_code(pl.LCASE)) {
+        head.push_back("series m = n");
+        vals.push_back(std::to_string(pl.MNMAX));
+    }
+    html += table(head, {vals});
+    html += "<p>Materials</p>\n";
+    html += table({"mat", "E<sub>11</sub> (Pa)", "E<sub>22</sub> (Pa)", "&nu;<sub>12</sub>",
+                   "G<sub>12</sub> (Pa)", "&alpha;<sub>11</sub> (1/&deg;C)",
+                   "&alpha;<sub>22</sub> (1/&deg;C)", "thickness (m)"},
+                  mats);
+    return Section{"problem", "Problem", html};
+}
+
+std::optional<Section> stacking_section(const Problem& p) {
+    figures::LayerFigure f;
+    f.title = "Stacking through the thickness";
+    f.zlabel = "z (mm)";
+    // Each material its own colour.
+    constexpr int COLOURS[] = {2, 9, 3, 13, 12};
+    std::vector<std::vector<std::string>> rows;
+    for (int k = 1; k <= p.stack.NPLY; ++k) {
+        const int mat = p.stack.PLYMAT[k];
+        const double z0 = double(p.stiffness.Z[k]) * 1e3, z1 = double(p.stiffness.Z[k + 1]) * 1e3;
+        char label[64];
+        std::snprintf(label, sizeof label, "ply %d: mat %d, %g#uo#d", k, mat,
+                      double(p.stack.PLYANG[k]));
+        f.layers.push_back({z0, z1, label, COLOURS[(mat - 1) % 5]});
+        rows.push_back({std::to_string(k), std::to_string(mat), fixed(p.stack.PLYANG[k], 2),
+                        fixed(z0, 4), fixed(z1, 4)});
+    }
+    std::string html = figure(figures::layers_svg(f), "stack-",
+                              "Plies from z = -H/2 (ply 1) to z = +H/2; the dashed line is the "
+                              "mid-plane. Colours tell the materials apart.");
+    html += table({"ply", "mat", "angle (&deg;)", "z bottom (mm)", "z top (mm)"}, rows);
+    return Section{"stacking", "Stacking", html};
+}
+
+std::optional<Section> stiffness_section(const Problem& p) {
+    std::string html = "<p>[ABD] (A in N/m, B in N, D in N&middot;m)</p>\n" +
+                       matrix_table(p.stiffness.ABD) + "<p>[abd], its inverse</p>\n" +
+                       matrix_table(p.stiffness.abd);
+    return Section{"stiffness", "Laminate stiffness", html};
+}
+
+std::optional<Section> effective_section(const Problem& p) {
+    static const char* const NAMES[19] = {
+        "E<sub>x</sub> (Pa)",
+        "E<sub>y</sub> (Pa)",
+        "&nu;<sub>xy</sub>",
+        "&nu;<sub>yx</sub>",
+        "G<sub>xy</sub> (Pa)",
+        "&eta;<sub>x,xy</sub> = &epsilon;<sub>x</sub>/&gamma;<sub>xy</sub>",
+        "&eta;<sub>y,xy</sub> = &epsilon;<sub>y</sub>/&gamma;<sub>xy</sub>",
+        "&eta;<sub>xy,x</sub> = &gamma;<sub>xy</sub>/&epsilon;<sub>x</sub>",
+        "&eta;<sub>xy,y</sub> = &gamma;<sub>xy</sub>/&epsilon;<sub>y</sub>",
+        "&alpha;<sub>x</sub> (1/&deg;C)",
+        "&alpha;<sub>y</sub> (1/&deg;C)",
+        "&alpha;<sub>xy</sub> (1/&deg;C)",
+        "&beta;<sub>x</sub>",
+        "&beta;<sub>y</sub>",
+        "&beta;<sub>xy</sub>",
+        "E<sub>x</sub> flexural (Pa)",
+        "E<sub>y</sub> flexural (Pa)",
+        "&nu;<sub>xy</sub> flexural",
+        "&nu;<sub>yx</sub> flexural"};
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 19; ++i)
+        rows.push_back({std::to_string(i), NAMES[i - 1], sig6(p.stiffness.EFF(i))});
+    return Section{"effective", "Effective properties", table({"", "property", "value"}, rows)};
+}
+
+std::optional<Section> result_section(const Problem& p) {
+    const PlateProblem& pl = p.plate;
+    std::string html;
+    if (study::deflection_case(pl.LCASE)) {
+        const int rows = study::navier_rows(pl);
+        html = "<p>Centre deflection w = <strong>" + sig6(p.results.WMAX[rows]) + " m</strong>";
+        if (navier_code(pl.LCASE))
+            html += " with the series at m = n = " + std::to_string(rows) + " (" +
+                    std::to_string(rows * rows) + " terms)";
+        html += ".</p>\n";
+    } else {
+        std::vector<std::vector<std::string>> rows;
+        for (const study::Critical& c : study::critical_conditions(pl, p.results)) {
+            if (c.quantity == "T")
+                rows.push_back({"T (&deg;C)", sig6(c.value), "", "",
+                                "[" + std::to_string(c.m) + "," + std::to_string(c.n) + "]"});
+            else
+                rows.push_back({c.quantity + " (N/m)", sig6(c.value), sig6(c.Nxx), sig6(c.Nyy),
+                                "[" + std::to_string(c.m) + "," + std::to_string(c.n) + "]"});
+        }
+        html = table(
+            {"critical", "value", "N<sub>xx</sub> (N/m)", "N<sub>yy</sub> (N/m)", "mode [m,n]"},
+            rows);
+    }
+    return Section{"result", "Result", html};
+}
+
+std::vector<SectionRenderer> standard_sections() {
+    return {problem_section, stacking_section, stiffness_section, effective_section,
+            result_section};
+}
+
+} // namespace veldran::page
