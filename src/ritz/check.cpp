@@ -197,8 +197,9 @@ Check check(const PlyStack& PS, const LaminateStiffness& LS, const PlateProblem&
             No = {Nxx, A12 / A11 * Nxx - dT * (A11 * A22 - A12 * A12) * ay / A11, 0};
         }
         c.membrane = N;
-        const Load kind = load_of(P.LCASE);
-        const double value = P.LOADS[6];
+        c.closed_membrane = No;
+        const Load kind = c.load = load_of(P.LCASE);
+        const double value = c.load_value = P.LOADS[6];
         Comparison cmp;
         cmp.quantity = "w";
         if (kind == Load::sinusoidal) {
@@ -240,6 +241,7 @@ Check check(const PlyStack& PS, const LaminateStiffness& LS, const PlateProblem&
         pattern = scaled(NT, -1);
         ortho_pattern = scaled(ortho_thermal, -1);
         c.membrane = pattern;
+        c.closed_membrane = ortho_pattern;
         quantity = "T";
     } else if (option == 1) {
         held = {0, Nyy, 0};
@@ -320,6 +322,33 @@ Check check(const PlyStack& PS, const LaminateStiffness& LS, const PlateProblem&
                 thermal ? r.TCR : r.NCR1, r.MODEM1, r.MODEN1);
     }
     return c;
+}
+
+namespace {
+
+Eigen::MatrixXd unit(Eigen::MatrixXd w) {
+    const double top = w.cwiseAbs().maxCoeff();
+    return top > 0 ? Eigen::MatrixXd(w / top) : w;
+}
+
+} // namespace
+
+Eigen::MatrixXd closed_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
+                             const Eigen::VectorXd& y) {
+    const double a = c.a, b = c.b;
+    if (r.quantity == "w") {
+        return navier_field(Orthotropic(a, b, c.D), c.load, c.load_value, c.closed_membrane,
+                            c.load == Load::sinusoidal ? 1 : 99, x, y);
+    }
+    const double pi = std::numbers::pi;
+    const Eigen::VectorXd sx = (r.m * pi / a * x).array().sin(), sy = (r.n * pi / b * y).array().sin();
+    return unit(sx * sy.transpose());
+}
+
+Eigen::MatrixXd ritz_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
+                           const Eigen::VectorXd& y) {
+    const Eigen::MatrixXd w = Plate(c.a, c.b, c.D, c.sizes.back()).values(r.shape, x, y);
+    return r.quantity == "w" ? w : unit(w);
 }
 
 } // namespace veldran::ritz

@@ -45,6 +45,9 @@ struct Check {
     float a = 0, b = 0;
     Bending D;                 ///< the full bending stiffness used
     Membrane membrane;         ///< in-plane forces of the deflection cases; per degree for case 6
+    Membrane closed_membrane;  ///< the same as the closed forms take them (no A16, A26)
+    Load load = Load::sinusoidal;
+    double load_value = 0;     ///< q0, q or P
     Status status = Status::ok;
     std::string refusal;       ///< one line when status is not ok
     std::vector<int> sizes;    ///< basis sizes tried
@@ -58,6 +61,15 @@ struct Check {
 /// solution, and compares them.  LS is the finished stiffness chain.
 Check check(const PlyStack& PS, const LaminateStiffness& LS, const PlateProblem& P,
             const Sizes& sizes = {});
+
+/// The two shapes of a result on a grid of plate coordinates, w(x_r, y_c):
+/// the closed form's (the sine mode, or the deflection summed over odd
+/// m, n ≤ 99) and the Ritz one.  Buckling modes are scaled to a largest
+/// magnitude of 1.
+Eigen::MatrixXd closed_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
+                             const Eigen::VectorXd& y);
+Eigen::MatrixXd ritz_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
+                           const Eigen::VectorXd& y);
 
 /// Plain-text account of a check, lines ending in '\n'.
 std::string check_text(const Check& c);

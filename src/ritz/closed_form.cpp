@@ -22,23 +22,35 @@ double sine_deflection(const Orthotropic& p, double q0, const Membrane& N) {
     return q0 * std::pow(L, 4) / (p.S(1, 1) + L * L * (N.Nx + R * R * N.Ny));
 }
 
+namespace {
+
+/// The Fourier coefficient of the load for the odd half-wave numbers m, n.
+double coefficient(const Orthotropic& p, Load kind, double value, int m, int n) {
+    const double sm = ((m - 1) / 2) % 2 ? -1.0 : 1.0, sn = ((n - 1) / 2) % 2 ? -1.0 : 1.0;
+    switch (kind) {
+    case Load::uniform: return 16 * value / (pi * pi * m * n);
+    case Load::patch:
+        return 64 * value * sm * sn * std::sin(m * pi / 4) * std::sin(n * pi / 4) /
+               (pi * pi * m * n * p.a * p.b);
+    case Load::point: return 4 * value * sm * sn / (p.a * p.b);
+    case Load::sinusoidal: break;
+    }
+    return (m == 1 && n == 1) ? value : 0.0;
+}
+
+/// The amplitude of the mode (m, n) under a unit load coefficient.
+double compliance(const Orthotropic& p, const Membrane& N, int m, int n) {
+    const double R = p.a / p.b, L = p.a / pi, nR = n * R;
+    return std::pow(L, 4) / (p.S(m, n) + L * L * (N.Nx * m * m + N.Ny * nR * nR));
+}
+
+} // namespace
+
 Series navier(const Orthotropic& p, Load kind, double value, const Membrane& N) {
-    const double R = p.a / p.b, L = p.a / pi, L4 = std::pow(L, 4);
-    // load coefficient times the mode's value at the centre, odd m and n
+    // at the centre sin(mπ/2)·sin(nπ/2) = ±1
     auto term = [&](int m, int n) {
-        double q = 0;
         const double sm = ((m - 1) / 2) % 2 ? -1.0 : 1.0, sn = ((n - 1) / 2) % 2 ? -1.0 : 1.0;
-        switch (kind) {
-        case Load::uniform: q = 16 * value * sm * sn / (pi * pi * m * n); break;
-        case Load::patch:
-            q = 64 * value * std::sin(m * pi / 4) * std::sin(n * pi / 4) /
-                (pi * pi * m * n * p.a * p.b);
-            break;
-        case Load::point: q = 4 * value / (p.a * p.b); break;
-        case Load::sinusoidal: q = (m == 1 && n == 1) ? value : 0.0; break;
-        }
-        const double nR = n * R;
-        return L4 * q / (p.S(m, n) + L * L * (N.Nx * m * m + N.Ny * nR * nR));
+        return sm * sn * coefficient(p, kind, value, m, n) * compliance(p, N, m, n);
     };
     Series s;
     double sum = 0;
@@ -55,6 +67,20 @@ Series navier(const Orthotropic& p, Load kind, double value, const Membrane& N) 
     s.w = sum;
     s.largest = done;
     return s;
+}
+
+Eigen::MatrixXd navier_field(const Orthotropic& p, Load kind, double value, const Membrane& N,
+                             int largest, const Eigen::VectorXd& x, const Eigen::VectorXd& y) {
+    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(x.size(), y.size());
+    for (int m = 1; m <= largest; m += 2)
+        for (int n = 1; n <= largest; n += 2) {
+            const double c = coefficient(p, kind, value, m, n) * compliance(p, N, m, n);
+            if (c == 0.0) continue;
+            const Eigen::VectorXd sx = (m * pi / p.a * x).array().sin();
+            const Eigen::VectorXd sy = (n * pi / p.b * y).array().sin();
+            w.noalias() += c * sx * sy.transpose();
+        }
+    return w;
 }
 
 Scan scan(const Orthotropic& p, const Membrane& held, const Membrane& pattern) {

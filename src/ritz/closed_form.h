@@ -14,7 +14,9 @@ namespace veldran::ritz {
 /// D11, D12, D22, D66 with D(m, n) = D11·m⁴ + 2(D12 + 2·D66)(m·n·R)² + D22·(n·R)⁴.
 struct Orthotropic {
     double a, b, D11, D12, D22, D66;
-    explicit Orthotropic(double a_, double b_, const Mat<float, 6, 6>& ABD);
+    Orthotropic(double a_, double b_, const Bending& D)
+        : a(a_), b(b_), D11(D.D11), D12(D.D12), D22(D.D22), D66(D.D66) {}
+    Orthotropic(double a_, double b_, const Mat<float, 6, 6>& ABD);
     double S(double m, double n) const;
 };
 
@@ -29,6 +31,10 @@ struct Series {
     int largest = 0; ///< largest half-wave number summed
 };
 Series navier(const Orthotropic& p, Load kind, double value, const Membrane& N);
+
+/// The same series over odd m, n ≤ largest, on a grid: w(x_r, y_c).
+Eigen::MatrixXd navier_field(const Orthotropic& p, Load kind, double value, const Membrane& N,
+                             int largest, const Eigen::VectorXd& x, const Eigen::VectorXd& y);
 
 /// The buckling scan over m, n = 1..50 in double: the load factor of
 /// smallest magnitude of each sign, with its mode, for

@@ -62,6 +62,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     add_summary(app, common);
 
     add_report(app, common);
+    add_check(app, common);
 
     std::vector<const char*> argv{"veldran-study"};
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -73,7 +74,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const std::vector<std::string> left = app.remaining();
         if (app.get_subcommands().empty() && !left.empty()) {
             err << "veldran-study: unknown subcommand '" << left.front()
-                << "' (choose summary, curves, field or report; see --help)\n";
+                << "' (choose summary, curves, field, report or check; see --help)\n";
             return study::FAILURE_STATUS;
         }
         err << failure_line(&app, e);

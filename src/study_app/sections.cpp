@@ -1,11 +1,13 @@
 #include "study_app/sections.h"
 
+#include "check/check.h"
 #include "page/sections.h"
 
 namespace veldran::study_app {
 
 std::vector<page::SectionRenderer> report_sections() {
     std::vector<page::SectionRenderer> s = page::standard_sections();
+    s.push_back(check::check_section);
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "input/data_files.h"
 #include "records/records.h"
 #include "ritz/check.h"
 #include "stiffness/chain.h"
@@ -47,8 +48,7 @@ inline Problem problem(const MaterialTable& m, std::initializer_list<float> half
         }
     }
     p.PS.NPLY = 2 * N;
-    for (int k = 1; k <= p.PS.NPLY; ++k)
-        p.PS.TTOTAL = static_cast<float>(double(p.PS.TTOTAL) + double(m.ESPESOR[1]));
+    sum_thickness(m, p.PS);
     p.P.a = a;
     p.P.b = b;
     STIFFNESS(p.MT, p.PS, p.LS);
