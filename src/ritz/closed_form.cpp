@@ -39,18 +39,24 @@ double coefficient(const Orthotropic& p, Load kind, double value, int m, int n) 
 }
 
 /// The amplitude of the mode (m, n) under a unit load coefficient.
-double compliance(const Orthotropic& p, const Membrane& N, int m, int n) {
-    const double R = p.a / p.b, L = p.a / pi, nR = n * R;
-    return std::pow(L, 4) / (p.S(m, n) + L * L * (N.Nx * m * m + N.Ny * nR * nR));
-}
+struct Compliance {
+    const Orthotropic& p;
+    const Membrane& N;
+    double R = p.a / p.b, L2 = (p.a / pi) * (p.a / pi);
+    double operator()(int m, int n) const {
+        const double nR = n * R;
+        return L2 * L2 / (p.S(m, n) + L2 * (N.Nx * m * m + N.Ny * nR * nR));
+    }
+};
 
 } // namespace
 
 Series navier(const Orthotropic& p, Load kind, double value, const Membrane& N) {
     // at the centre sin(mπ/2)·sin(nπ/2) = ±1
+    const Compliance compliance{p, N};
     auto term = [&](int m, int n) {
         const double sm = ((m - 1) / 2) % 2 ? -1.0 : 1.0, sn = ((n - 1) / 2) % 2 ? -1.0 : 1.0;
-        return sm * sn * coefficient(p, kind, value, m, n) * compliance(p, N, m, n);
+        return sm * sn * coefficient(p, kind, value, m, n) * compliance(m, n);
     };
     Series s;
     double sum = 0;
@@ -72,9 +78,10 @@ Series navier(const Orthotropic& p, Load kind, double value, const Membrane& N) 
 Eigen::MatrixXd navier_field(const Orthotropic& p, Load kind, double value, const Membrane& N,
                              int largest, const Eigen::VectorXd& x, const Eigen::VectorXd& y) {
     Eigen::MatrixXd w = Eigen::MatrixXd::Zero(x.size(), y.size());
+    const Compliance compliance{p, N};
     for (int m = 1; m <= largest; m += 2)
         for (int n = 1; n <= largest; n += 2) {
-            const double c = coefficient(p, kind, value, m, n) * compliance(p, N, m, n);
+            const double c = coefficient(p, kind, value, m, n) * compliance(m, n);
             if (c == 0.0) continue;
             const Eigen::VectorXd sx = (m * pi / p.a * x).array().sin();
             const Eigen::VectorXd sy = (n * pi / p.b * y).array().sin();

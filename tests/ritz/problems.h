@@ -2,7 +2,7 @@
 // Problems for the check tests, built as the dialogue builds them: one
 // material, the typed half of a symmetric stack mirrored, the stiffness chain.
 
-#include <initializer_list>
+#include <vector>
 
 #include "input/data_files.h"
 #include "records/records.h"
@@ -33,7 +33,7 @@ inline MaterialTable graphite(float thickness = 0.125e-3f) {
 }
 
 /// The half stack in degrees, from one face to the mid-plane.
-inline Problem problem(const MaterialTable& m, std::initializer_list<float> half, float a,
+inline Problem problem(const MaterialTable& m, const std::vector<float>& half, float a,
                        float b) {
     Problem p;
     p.MT = m;
