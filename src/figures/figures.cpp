@@ -111,11 +111,14 @@ std::string line_svg(const LineFigure& f) {
             yhi = std::max(yhi, c.y[i]);
         }
     if (!std::isfinite(xlo)) xlo = 0, xhi = 1, ylo = 0, yhi = 1;
-    const auto [y0, y1] = padded(ylo, yhi);
+    const auto [y0, y1] = f.ymax > f.ymin ? std::pair{f.ymin, f.ymax} : padded(ylo, yhi);
     const auto [x0, x1] = xhi > xlo ? std::pair{xlo, xhi} : padded(xlo, xhi);
 
+    bool legend = !f.markers.empty();
+    for (const Series& c : f.series) legend = legend || !c.label.empty();
     plschr(0, 1.1);
-    plvpor(0.12, 0.97, 0.12, 0.9);
+    // The legend, when there is one, stands to the right of the plot.
+    plvpor(0.11, legend ? 0.72 : 0.97, 0.12, 0.9);
     plwind(x0, x1, y0, y1);
     plcol0(1);
     plbox("bcnst", 0, 0, "bcnstv", 0, 0);
@@ -174,9 +177,10 @@ std::string line_svg(const LineFigure& f) {
         std::vector<PLFLT> box_scales(texts.size(), 0.0), box_widths(texts.size(), 0.0);
         PLFLT w = 0, h = 0;
         plschr(0, 0.85);
+        std::vector<PLINT> text_colours(texts.size(), 1);
         pllegend(&w, &h, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
-                 PL_POSITION_RIGHT | PL_POSITION_TOP | PL_POSITION_INSIDE, 0.01, 0.01, 0.08, 0, 1,
-                 1, 0, 0, n, opts.data(), 1.0, 1.0, 1.6, 1.0, colours.data(), texts.data(),
+                 PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, 0.02, 0.0, 0.05, 0, 1, 1, 0, 0, n,
+                 opts.data(), 1.0, 1.0, 1.6, 0.0, text_colours.data(), texts.data(),
                  box_colours.data(), box_patterns.data(), box_scales.data(), box_widths.data(),
                  colours.data(), styles.data(), widths.data(), symbol_colours.data(),
                  symbol_scales.data(), symbol_numbers.data(), symbols.data());
@@ -212,9 +216,7 @@ std::string contour_svg(const ContourFigure& f) {
     const double xa = f.x.front(), xb = f.x.back(), ya = f.y.front(), yb = f.y.back();
     plschr(0, 1.1);
     // The plate to scale, leaving room on the right for the colour bar.
-    plvpor(0.1, 0.78, 0.12, 0.9);
-    plwind(xa, xb, ya, yb);
-    plvasp((yb - ya) / (xb - xa));
+    plvpas(0.14, 0.78, 0.12, 0.9, (yb - ya) / (xb - xa));
     plwind(xa, xb, ya, yb);
     plshades(rows.data(), nx, ny, nullptr, xa, xb, ya, yb, levels.data(), NSHADES + 1, 1.0, 0, 0.0,
              plfill, true, nullptr, nullptr);

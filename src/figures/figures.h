@@ -26,7 +26,8 @@ struct LineFigure {
     std::string title, xlabel, ylabel;
     std::vector<Series> series;
     std::vector<Marker> markers;
-    double width = 640, height = 420; ///< points
+    double ymin = 0, ymax = 0;        ///< the y range; automatic when ymax <= ymin
+    double width = 720, height = 420; ///< points
 };
 
 /// A scalar field on a rectangular grid, drawn as filled contours.

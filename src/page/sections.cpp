@@ -1,7 +1,10 @@
 #include "page/sections.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "curves/curves.h"
+#include "field/field.h"
 #include "figures/figures.h"
 #include "input/data_files.h"
 #include "page/html.h"
@@ -152,9 +155,54 @@ std::optional<Section> result_section(const Problem& p) {
     return Section{"result", "Result", html};
 }
 
+std::optional<Section> curves_section(const Problem& p) {
+    const curves::Curves c = curves::sweep(p, curves::default_sweep(p));
+    std::string caption = "a/b from " + fixed(c.ratio.front(), 3) + " to " +
+                          fixed(c.ratio.back(), 3) + " with b = " + sig6(p.plate.b) +
+                          " m; the circle marks this plate, a/b = " + fixed(c.ratio[c.own], 4) +
+                          ".";
+    if (p.plate.LCASE == 5)
+        caption += " Loads are drawn as magnitudes; the thick line is the envelope, the lowest "
+                   "load over every mode, as the report finds it.";
+    else if (p.plate.LCASE == 6)
+        caption +=
+            " The thick line is the envelope, the lowest temperature change over every mode.";
+    else if (navier_code(p.plate.LCASE))
+        caption += " The series is summed to m = n = " + std::to_string(p.plate.MNMAX) + ".";
+    return Section{"curves", "Aspect-ratio curves",
+                   figure(figures::line_svg(curves::curves_figure(c)), "curves-", caption)};
+}
+
+std::optional<Section> field_section(const Problem& p) {
+    const field::Field f = field::compute(p, field::SHADING_GRID);
+    std::string caption = "The plate drawn to scale, x along a, y along b.";
+    if (f.mode)
+        caption += " Amplitude is arbitrary; the black lines are the nodal lines, where w = 0.";
+    return Section{"field", f.mode ? "Buckling mode" : "Deflected surface",
+                   figure(figures::contour_svg(field::field_figure(f)), "field-", caption)};
+}
+
+std::optional<Section> convergence_section(const Problem& p) {
+    if (!navier_code(p.plate.LCASE)) return std::nullopt;
+    std::vector<std::vector<std::string>> rows;
+    const int K = p.plate.MNMAX;
+    for (int k = 1; k <= K; ++k) {
+        const float w = p.results.WMAX[k];
+        const float last = p.results.WMAX[K];
+        const double change =
+            k > 1 ? (double(w) - double(p.results.WMAX[k - 1])) / double(last) : NAN;
+        rows.push_back({std::to_string(k), std::to_string(k * k), sig6(w),
+                        k > 1 ? fixed(100.0 * change, 4) : ""});
+    }
+    std::string html = "<p>Row K sums the odd half-wave numbers m, n = 1, 3, &hellip;, 2K&minus;1 "
+                       "in each direction, as the report does.</p>\n";
+    html += table({"m = n", "terms", "centre w (m)", "change (% of the last row)"}, rows);
+    return Section{"convergence", "Convergence of the series", html};
+}
+
 std::vector<SectionRenderer> standard_sections() {
     return {problem_section, stacking_section, stiffness_section, effective_section,
-            result_section};
+            result_section,  curves_section,   field_section,     convergence_section};
 }
 
 } // namespace veldran::page

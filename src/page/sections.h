@@ -14,6 +14,12 @@ std::optional<Section> stacking_section(const study::Problem& p);
 std::optional<Section> stiffness_section(const study::Problem& p);
 std::optional<Section> effective_section(const study::Problem& p);
 std::optional<Section> result_section(const study::Problem& p);
+/// The aspect-ratio sweep with the plate's own point marked.
+std::optional<Section> curves_section(const study::Problem& p);
+/// The deflected surface or the buckling mode.
+std::optional<Section> field_section(const study::Problem& p);
+/// The Navier convergence study, row by row (cases 4, 7 and 8 only).
+std::optional<Section> convergence_section(const study::Problem& p);
 
 /// The sections above in page order.
 std::vector<SectionRenderer> standard_sections();

@@ -33,7 +33,7 @@ Vec<double, MAXROWS> odd_sines(int kmax, double d) {
 /// load coefficient of the term m = 2i − 1, n = 2j − 1.
 template <class Coefficient>
 void study(int kmax, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
-           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX, Coefficient QMN) {
+           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX, bool last_only, Coefficient QMN) {
     const float R = float(double(a) / double(b));
     const float D11 = ABD(4, 4), D12 = ABD(4, 5), D22 = ABD(5, 5), D66 = ABD(6, 6);
     const double Nxx = LOADS[1], Nyy = LOADS[2];
@@ -56,7 +56,7 @@ void study(int kmax, const float& a, const float& b, const Mat<float, 6, 6>& ABD
 
     const double RBP = double(R) * double(b) / double(PI);
     const double RBP4 = (RBP * RBP) * (RBP * RBP);
-    for (int K = 1; K <= kmax; ++K) {
+    for (int K = last_only ? kmax : 1; K <= kmax; ++K) {
         float SUM = 0.0f;
         for (int i = 1; i <= K; ++i) {
             const double* row = &term(i, 1);
@@ -71,27 +71,25 @@ int rows(std::int32_t MNMAX) {
     return MNMAX < MAXROWS ? int(MNMAX) : MAXROWS;
 }
 
-} // namespace
-
-void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
-          const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+void uniform(bool last_only, const std::int32_t& MNMAX, const float& a, const float& b,
+             const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const float T16 = float(double(LOADS[6]) * 16.0);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float XM, float XN) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float XM, float XN) {
         const float G = float(double(PI) * double(PI) * (double(XM) * double(XN)));
         const float T = float(half[i] * double(T16));
         return float(half[j] * double(T) / double(G));
     });
 }
 
-void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
-            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+void patch(bool last_only, const std::int32_t& MNMAX, const float& a, const float& b,
+           const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const Vec<double, MAXROWS> quarter = odd_sines(kmax, 4.0);
     const float T64 = float(double(LOADS[6]) * 64.0);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float XM, float XN) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float XM, float XN) {
         float S = float(half[j]);
         S = float(half[i] * double(S));
         S = float(quarter[i] * double(S));
@@ -103,19 +101,49 @@ void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat
     });
 }
 
-void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
-           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+void point(bool last_only, const std::int32_t& MNMAX, const float& a, const float& b,
+           const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const float T4 = float(double(LOADS[6]) * 4.0);
     const double AB = double(a) * double(b);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float, float) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float, float) {
         // (−1)^E with E = (M + N)/2 − 1 = i + j − 2.
         const int SIGN = (i + j) % 2 == 0 ? 1 : -1;
         float T = float(double(SIGN) * double(T4));
         T = float(half[i] * double(T));
         return float(half[j] * double(T) / AB);
     });
+}
+
+} // namespace
+
+void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+          const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    uniform(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    patch(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    point(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+float navier_last_row(std::int32_t LCASE, const std::int32_t& MNMAX, const float& a, const float& b,
+                      const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS) {
+    if (rows(MNMAX) < 1) return NAN;
+    Vec<float, MAXROWS> WMAX{};
+    if (LCASE == 4)
+        uniform(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    else if (LCASE == 7)
+        patch(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    else
+        point(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    return WMAX[rows(MNMAX)];
 }
 
 } // namespace veldran

@@ -22,4 +22,10 @@ void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat
 void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
+/// Row MNMAX alone of the study for code 4 (UNIF), 7 (INTERN) or 8 (POINT),
+/// bit for bit the value the whole study gives there, at the cost of its
+/// terms and one sum.  NaN for a series size below 1.
+float navier_last_row(std::int32_t LCASE, const std::int32_t& MNMAX, const float& a, const float& b,
+                      const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS);
+
 } // namespace veldran

@@ -60,6 +60,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     app.footer(example("summary"));
 
     add_summary(app, common);
+    add_curves(app, common);
+    add_field(app, common);
 
     add_report(app, common);
     add_check(app, common);
