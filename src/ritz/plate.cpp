@@ -29,6 +29,21 @@ bool definite(const MatrixXd& A) {
     return definite(A, llt);
 }
 
+/// The matrix over the pairs of a class, entry (r, c) = f(i, j, k, l) for
+/// the unknowns r = (i, j) and c = (k, l).
+template <class F> MatrixXd assemble(const Block& s, F f) {
+    const auto n = Eigen::Index(s.size());
+    MatrixXd M(n, n);
+    for (Eigen::Index r = 0; r < n; ++r) {
+        const auto [i, j] = s[std::size_t(r)];
+        for (Eigen::Index c = 0; c < n; ++c) {
+            const auto [k, l] = s[std::size_t(c)];
+            M(r, c) = f(i, j, k, l);
+        }
+    }
+    return M;
+}
+
 } // namespace
 
 Plate::Plate(double a, double b, const Bending& D, int N) : a_(a), b_(b), D_(D), basis_(N) {}
@@ -58,20 +73,12 @@ MatrixXd Plate::stiffness(const Block& s) const {
                  c12 = J * D_.D12 * sx * sx * sy * sy, c66 = J * 4.0 * D_.D66 * sx * sx * sy * sy,
                  c16 = J * 2.0 * D_.D16 * std::pow(sx, 3) * sy,
                  c26 = J * 2.0 * D_.D26 * sx * std::pow(sy, 3);
-    const auto n = Eigen::Index(s.size());
-    MatrixXd K(n, n);
-    for (Eigen::Index r = 0; r < n; ++r) {
-        const auto [i, j] = s[std::size_t(r)];
-        for (Eigen::Index c = 0; c < n; ++c) {
-            const auto [k, l] = s[std::size_t(c)];
-            K(r, c) = c11 * E22(i, k) * E00(j, l) + c22 * E00(i, k) * E22(j, l) +
-                      c12 * (E20(i, k) * E02(j, l) + E02(i, k) * E20(j, l)) +
-                      c66 * E11(i, k) * E11(j, l) +
-                      c16 * (E21(i, k) * E01(j, l) + E12(i, k) * E10(j, l)) +
-                      c26 * (E01(i, k) * E21(j, l) + E10(i, k) * E12(j, l));
-        }
-    }
-    return K;
+    return assemble(s, [&](int i, int j, int k, int l) {
+        return c11 * E22(i, k) * E00(j, l) + c22 * E00(i, k) * E22(j, l) +
+               c12 * (E20(i, k) * E02(j, l) + E02(i, k) * E20(j, l)) +
+               c66 * E11(i, k) * E11(j, l) + c16 * (E21(i, k) * E01(j, l) + E12(i, k) * E10(j, l)) +
+               c26 * (E01(i, k) * E21(j, l) + E10(i, k) * E12(j, l));
+    });
 }
 
 MatrixXd Plate::geometric(const Block& s, const Membrane& N) const {
@@ -79,17 +86,10 @@ MatrixXd Plate::geometric(const Block& s, const Membrane& N) const {
     const MatrixXd &E00 = E[0][0], &E01 = E[0][1], &E10 = E[1][0], &E11 = E[1][1];
     const double sx = 2.0 / a_, sy = 2.0 / b_, J = a_ * b_ / 4.0;
     const double cx = J * N.Nx * sx * sx, cy = J * N.Ny * sy * sy, cxy = J * N.Nxy * sx * sy;
-    const auto n = Eigen::Index(s.size());
-    MatrixXd G(n, n);
-    for (Eigen::Index r = 0; r < n; ++r) {
-        const auto [i, j] = s[std::size_t(r)];
-        for (Eigen::Index c = 0; c < n; ++c) {
-            const auto [k, l] = s[std::size_t(c)];
-            G(r, c) = cx * E11(i, k) * E00(j, l) + cy * E00(i, k) * E11(j, l) +
-                      cxy * (E10(i, k) * E01(j, l) + E01(i, k) * E10(j, l));
-        }
-    }
-    return G;
+    return assemble(s, [&](int i, int j, int k, int l) {
+        return cx * E11(i, k) * E00(j, l) + cy * E00(i, k) * E11(j, l) +
+               cxy * (E10(i, k) * E01(j, l) + E01(i, k) * E10(j, l));
+    });
 }
 
 VectorXd Plate::load(const Block& s, Load kind, double value) const {

@@ -1,6 +1,6 @@
 // veldran-study check: on every example the value veldran prints beside the
-// Ritz value, the JSON under its documented keys, the page section, and the
-// refusals shared with the other subcommands.
+// Ritz value, the JSON under its documented keys, and the page section.  Its
+// refusals of bad files and options sit in the table of the other subcommands.
 
 #include <gtest/gtest.h>
 
@@ -45,47 +45,6 @@ TEST(Check, EveryExampleTextAndJson) {
             EXPECT_NE(r.out.find("verdict: " + res["verdict"].get<std::string>() + "\n"),
                       std::string::npos);
         }
-    }
-}
-
-TEST(Check, RefusedLikeEveryOtherSubcommand) {
-    const Example base = example("case5_buckling_nxx_held");
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* expected;
-        bool spoil;
-    } cases[] = {
-        {"missing PLOADS", {"--length", "0.3", "--width", "0.3", "check"}, "PLOADS: no such file",
-         true},
-        {"zero length", {"--length", "0", "--width", "0.3", "check"}, "--length: must be positive",
-         false},
-        {"basis too small",
-         {"--length", "0.3", "--width", "0.3", "check", "--max-size", "2"},
-         "--max-size",
-         false},
-        {"JSON onto a data file",
-         {"--length", "0.3", "--width", "0.3", "check", "--json", "@/PLOADS"},
-         "is one of veldran's own files",
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scratch scratch;
-        scratch.copy_problem(base);
-        if (c.spoil) fs::remove(scratch.path() / "PLOADS");
-        const auto before = scratch.listing();
-        std::vector<std::string> args = {"--dir", scratch.path().string()};
-        for (std::string a : c.args) {
-            if (a.rfind("@", 0) == 0) a = scratch.path().string() + a.substr(1);
-            args.push_back(a);
-        }
-        const StudyRun r = run_study(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(scratch.listing(), before);
     }
 }
 

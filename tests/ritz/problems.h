@@ -8,6 +8,7 @@
 #include "records/records.h"
 #include "ritz/check.h"
 #include "stiffness/chain.h"
+#include "stiffness/laminates.h"
 
 namespace veldran::test {
 
@@ -18,19 +19,8 @@ struct Problem {
     LaminateStiffness LS{};
 };
 
-/// Graphite/epoxy (the examples' material) in SI units.
-inline MaterialTable graphite(float thickness = 0.125e-3f) {
-    MaterialTable m{};
-    m.NMAT = 1;
-    m.E11[1] = 181.0e9f;
-    m.E22[1] = 10.3e9f;
-    m.NU12[1] = 0.28f;
-    m.G12[1] = 7.17e9f;
-    m.ALP11[1] = 0.02e-6f;
-    m.ALP22[1] = 22.5e-6f;
-    m.ESPESOR[1] = thickness;
-    return m;
-}
+/// Graphite/epoxy (the examples' material), 0.125 mm plies.
+inline MaterialTable graphite() { return carbon_epoxy(); }
 
 /// The half stack in degrees, from one face to the mid-plane.
 inline Problem problem(const MaterialTable& m, const std::vector<float>& half, float a,
