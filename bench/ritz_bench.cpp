@@ -65,7 +65,9 @@ test::Problem four_ply_angle_ply() {
     return p;
 }
 
-void BM_CheckFourPlyAnglePly(benchmark::State& state) { check(state, four_ply_angle_ply()); }
+void BM_CheckFourPlyAnglePly(benchmark::State& state) {
+    check(state, four_ply_angle_ply());
+}
 BENCHMARK(BM_CheckFourPlyAnglePly)->Unit(benchmark::kMillisecond);
 
 void BM_CheckFourPlyAnglePlyToTheCeiling(benchmark::State& state) {

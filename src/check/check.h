@@ -16,7 +16,7 @@ namespace veldran::check {
 ritz::Check run(const study::Problem& p, const ritz::Sizes& sizes = {});
 
 /// Every figure of a check under the key names the README documents:
-/// "load_case", "option", "D", "membrane", "status", "refusal", "sizes",
+/// "load_case", "option", "D", "unsymmetric", "membrane", "status", "refusal", "sizes",
 /// "last_change", "tolerance", "ceiling_reached", "results".
 study::Json check_json(const ritz::Check& c);
 

@@ -6,10 +6,14 @@ namespace {
 
 const char* status_key(ritz::Status s) {
     switch (s) {
-    case ritz::Status::ok: return "ok";
-    case ritz::Status::singular: return "singular";
-    case ritz::Status::buckled: return "buckled";
-    case ritz::Status::no_buckling: return "no_buckling";
+    case ritz::Status::ok:
+        return "ok";
+    case ritz::Status::singular:
+        return "singular";
+    case ritz::Status::buckled:
+        return "buckled";
+    case ritz::Status::no_buckling:
+        return "no_buckling";
     }
     return "";
 }
@@ -29,6 +33,7 @@ study::Json check_json(const ritz::Check& c) {
     const auto f = [](double v) { return study::json_float(float(v)); };
     j["D"] = {{"D11", f(c.D.D11)}, {"D12", f(c.D.D12)}, {"D22", f(c.D.D22)},
               {"D66", f(c.D.D66)}, {"D16", f(c.D.D16)}, {"D26", f(c.D.D26)}};
+    j["unsymmetric"] = c.unsymmetric;
     if (c.LCASE == 5)
         j["membrane"] = nullptr;
     else

@@ -25,9 +25,7 @@ std::string percent(double d, bool sign = true) {
 }
 
 std::string quantity_html(const std::string& q) {
-    return q == "w"   ? "w (m)"
-           : q == "T" ? "T (&deg;C)"
-                      : "N<sub>" + q.substr(1) + "</sub> (N/m)";
+    return q == "w" ? "w (m)" : q == "T" ? "T (&deg;C)" : "N<sub>" + q.substr(1) + "</sub> (N/m)";
 }
 
 std::string shape_svg(const Eigen::VectorXd& x, const Eigen::VectorXd& y, const Eigen::MatrixXd& w,
@@ -36,7 +34,7 @@ std::string shape_svg(const Eigen::VectorXd& x, const Eigen::VectorXd& y, const 
     f.title = title;
     f.xlabel = "x (m)";
     f.ylabel = "y (m)";
-    f.bar_label = mode ? "w / max |w|" : "w (m)";
+    f.bar_label = "w / max |w|";
     f.nodal_lines = mode;
     f.x.assign(x.begin(), x.end());
     f.y.assign(y.begin(), y.end());
@@ -60,7 +58,8 @@ std::optional<page::Section> check_section(const study::Problem& p) {
     std::vector<std::vector<std::string>> rows;
     for (const ritz::Comparison& r : c.results) {
         std::string printed = study::sig6(r.printed);
-        if (r.quantity != "w") printed += " [" + std::to_string(r.m) + "," + std::to_string(r.n) + "]";
+        if (r.quantity != "w")
+            printed += " [" + std::to_string(r.m) + "," + std::to_string(r.n) + "]";
         rows.push_back({quantity_html(r.quantity), printed, g(r.closed),
                         r.found ? g(r.ritz) + " (" + std::to_string(r.ritz_m) + "," +
                                       std::to_string(r.ritz_n) + ")"
@@ -88,20 +87,21 @@ std::optional<page::Section> check_section(const study::Problem& p) {
         const std::string left =
             mode ? "Closed form: mode [" + std::to_string(r.m) + "," + std::to_string(r.n) + "]"
                  : "Closed form: deflection";
-        const std::string right = mode ? "Rayleigh-Ritz, full [D]: mode" : "Rayleigh-Ritz, full [D]";
-        html += "<div style=\"display:flex;flex-wrap:wrap;gap:1em\">\n"
-                "<div style=\"flex:1 1 18em;min-width:0\">\n" +
-                page::figure(shape_svg(x, y, ritz::closed_shape(c, r, x, y), left, mode),
-                             id + "closed-",
-                             mode ? "sin(m\u03c0x/a)\u00b7sin(n\u03c0y/b): nodal lines square "
-                                    "to the edges"
-                                  : "the specially orthotropic solution") +
-                "</div>\n<div style=\"flex:1 1 18em;min-width:0\">\n" +
-                page::figure(shape_svg(x, y, ritz::ritz_shape(c, r, x, y), right, mode),
-                             id + "ritz-",
-                             mode ? "with D16 and D26 the nodal lines skew"
-                                  : "with the full bending stiffness") +
-                "</div>\n</div>\n";
+        const std::string right =
+            mode ? "Rayleigh-Ritz, full [D]: mode" : "Rayleigh-Ritz, full [D]";
+        html +=
+            "<div style=\"display:flex;flex-wrap:wrap;gap:1em\">\n"
+            "<div style=\"flex:1 1 18em;min-width:0\">\n" +
+            page::figure(
+                shape_svg(x, y, ritz::closed_shape(c, r, x, y), left, mode), id + "closed-",
+                mode ? "sin(m\u03c0x/a)\u00b7sin(n\u03c0y/b): nodal lines square "
+                       "to the edges"
+                     : "the specially orthotropic solution, centre w = " + g(r.closed) + " m") +
+            "</div>\n<div style=\"flex:1 1 18em;min-width:0\">\n" +
+            page::figure(shape_svg(x, y, ritz::ritz_shape(c, r, x, y), right, mode), id + "ritz-",
+                         mode ? "with D16 and D26 the nodal lines skew"
+                              : "with the full bending stiffness, centre w = " + g(r.ritz) + " m") +
+            "</div>\n</div>\n";
     }
     return page::Section{"check", "Closed form against the full stiffness", html};
 }

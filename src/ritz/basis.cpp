@@ -73,8 +73,8 @@ Basis::Basis(int n) : N(n) {
         const double w = q.w[g];
         const Eigen::VectorXd f[3] = {values(q.x[g], 0), values(q.x[g], 1), values(q.x[g], 2)};
         for (int p = 0; p < 3; ++p)
-            for (int r = p; r < 3; ++r) E[std::size_t(p)][std::size_t(r)].noalias() +=
-                    w * f[p] * f[r].transpose();
+            for (int r = p; r < 3; ++r)
+                E[std::size_t(p)][std::size_t(r)].noalias() += w * f[p] * f[r].transpose();
         integral += w * f[0];
         sine += w * std::cos(std::numbers::pi * q.x[g] / 2.0) * f[0];
         half += 0.5 * w * values(q.x[g] / 2.0, 0);

@@ -24,7 +24,9 @@ Membrane thermal_forces(const PlyStack& PS, const LaminateStiffness& LS) {
     return {N[0], N[1], N[2]};
 }
 
-Membrane scaled(const Membrane& N, double s) { return {N.Nx * s, N.Ny * s, N.Nxy * s}; }
+Membrane scaled(const Membrane& N, double s) {
+    return {N.Nx * s, N.Ny * s, N.Nxy * s};
+}
 
 /// The half-wave numbers (m, n) ≤ 12 of the sine mode closest to a shape:
 /// the largest projection on sin(mπx/a)·sin(nπy/b).  A buckling mode is
@@ -55,7 +57,8 @@ std::pair<int, int> dominant(const Plate& p, Shape& w, bool turn = false) {
 
 /// No bending-twisting coupling and no shear force worth a rounding error.
 bool orthotropic(const Bending& D, const Membrane& N) {
-    return D.D16 == 0 && D.D26 == 0 && std::fabs(N.Nxy) <= 1e-6 * (std::fabs(N.Nx) + std::fabs(N.Ny));
+    return D.D16 == 0 && D.D26 == 0 &&
+           std::fabs(N.Nxy) <= 1e-6 * (std::fabs(N.Nx) + std::fabs(N.Ny));
 }
 
 std::string percent(double d) {
@@ -140,13 +143,14 @@ std::string refusal(Status s, std::int32_t LCASE) {
                             "plate has no thermal forces)"
                           : "refused: no multiple of this load buckles the plate (it only "
                             "stretches it)";
-    case Status::ok: break;
+    case Status::ok:
+        break;
     }
     return {};
 }
 
 Load load_of(std::int32_t LCASE) {
-    return LCASE <= 3 ? Load::sinusoidal
+    return LCASE <= 3   ? Load::sinusoidal
            : LCASE == 4 ? Load::uniform
            : LCASE == 7 ? Load::patch
                         : Load::point;
@@ -164,6 +168,14 @@ Check check(const PlyStack& PS, const LaminateStiffness& LS, const PlateProblem&
     c.tolerance = sizes.tolerance;
     const Mat<float, 6, 6>& ABD = LS.ABD;
     c.D = {ABD(4, 4), ABD(4, 5), ABD(5, 5), ABD(6, 6), ABD(4, 6), ABD(5, 6)};
+    // [B] of a mirrored stack is rounding; a stack from a file need not be mirrored
+    double B = 0, A = 0, Dm = 0;
+    for (int i = 1; i <= 3; ++i) {
+        A = std::max(A, std::fabs(double(ABD(i, i))));
+        Dm = std::max(Dm, std::fabs(double(ABD(i + 3, i + 3))));
+        for (int j = 4; j <= 6; ++j) B = std::max(B, std::fabs(double(ABD(i, j))));
+    }
+    c.unsymmetric = B > 1e-3 * std::sqrt(A * Dm);
     if (!(P.a > 0 && P.b > 0 && std::isfinite(P.a) && std::isfinite(P.b))) {
         c.status = Status::singular;
         c.refusal = "refused: the plate length and width must be positive";
@@ -337,18 +349,19 @@ Eigen::MatrixXd closed_shape(const Check& c, const Comparison& r, const Eigen::V
                              const Eigen::VectorXd& y) {
     const double a = c.a, b = c.b;
     if (r.quantity == "w") {
-        return navier_field(Orthotropic(a, b, c.D), c.load, c.load_value, c.closed_membrane,
-                            c.load == Load::sinusoidal ? 1 : 99, x, y);
+        return unit(navier_field(Orthotropic(a, b, c.D), c.load, c.load_value, c.closed_membrane,
+                                 c.load == Load::sinusoidal ? 1 : 99, x, y));
     }
     const double pi = std::numbers::pi;
-    const Eigen::VectorXd sx = (r.m * pi / a * x).array().sin(), sy = (r.n * pi / b * y).array().sin();
+    const Eigen::VectorXd sx = (r.m * pi / a * x).array().sin(),
+                          sy = (r.n * pi / b * y).array().sin();
     return unit(sx * sy.transpose());
 }
 
 Eigen::MatrixXd ritz_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
                            const Eigen::VectorXd& y) {
     const Eigen::MatrixXd w = Plate(c.a, c.b, c.D, c.sizes.back()).values(r.shape, x, y);
-    return r.quantity == "w" ? w : unit(w);
+    return unit(w);
 }
 
 } // namespace veldran::ritz

@@ -17,30 +17,40 @@ std::string fmt(const char* f, double v) {
     return buf;
 }
 
-std::string g(double v) { return fmt("%.7g", v); }
+std::string g(double v) {
+    return fmt("%.7g", v);
+}
 
 std::string unit(const std::string& quantity) {
     return quantity == "w" ? " m" : quantity == "T" ? " C" : " N/m";
 }
 
 std::string name(const std::string& quantity) {
-    return quantity == "w" ? "centre deflection w" : quantity == "T" ? "critical temperature T"
-                                                                     : "critical " + quantity;
+    return quantity == "w"   ? "centre deflection w"
+           : quantity == "T" ? "critical temperature T"
+                             : "critical " + quantity;
 }
 
 std::string heading(const Check& c) {
     switch (c.LCASE) {
-    case 1: return "load case 1: sinusoidal load, edges held since assembly (S1)";
-    case 2: return "load case 2: sinusoidal load with Nxx and Nyy (S4)";
-    case 3: return "load case 3: sinusoidal load, Nxx on x = 0, a; y = 0, b held (S2/S1)";
-    case 4: return "load case 4: uniform pressure with Nxx and Nyy (S4)";
+    case 1:
+        return "load case 1: sinusoidal load, edges held since assembly (S1)";
+    case 2:
+        return "load case 2: sinusoidal load with Nxx and Nyy (S4)";
+    case 3:
+        return "load case 3: sinusoidal load, Nxx on x = 0, a; y = 0, b held (S2/S1)";
+    case 4:
+        return "load case 4: uniform pressure with Nxx and Nyy (S4)";
     case 5:
         return c.LOPT == 1   ? "load case 5, option 1: buckling under Nxx, Nyy held (S4)"
                : c.LOPT == 2 ? "load case 5, option 2: buckling under Nyy, Nxx held (S4)"
                              : "load case 5, option 3: buckling under Nyy = k*Nxx (S4)";
-    case 6: return "load case 6: thermal buckling, edges held since assembly (S1)";
-    case 7: return "load case 7: load P over the central (a/2) x (b/2) patch (S4)";
-    default: return "load case 8: point load P at the centre (S4)";
+    case 6:
+        return "load case 6: thermal buckling, edges held since assembly (S1)";
+    case 7:
+        return "load case 7: load P over the central (a/2) x (b/2) patch (S4)";
+    default:
+        return "load case 8: point load P at the centre (S4)";
     }
 }
 
@@ -50,8 +60,9 @@ std::string check_text(const Check& c) {
     std::string t = "Closed form against Rayleigh-Ritz with the full [D], " + heading(c) + "\n";
     t += "  plate a = " + g(c.a) + " m, b = " + g(c.b) + " m\n";
     t += "  D11 = " + g(c.D.D11) + ", D12 = " + g(c.D.D12) + ", D22 = " + g(c.D.D22) +
-         ", D66 = " + g(c.D.D66) + ", D16 = " + g(c.D.D16) + ", D26 = " + g(c.D.D26) +
-         " (N.m)\n";
+         ", D66 = " + g(c.D.D66) + ", D16 = " + g(c.D.D16) + ", D26 = " + g(c.D.D26) + " (N.m)\n";
+    if (c.unsymmetric)
+        t += "  note: the stack is not symmetric; both solutions leave out its coupling [B]\n";
     if (c.LCASE != 5)
         t += std::string(c.LCASE == 6 ? "  membrane forces per degree of the restrained plate:"
                                       : "  membrane forces:") +
@@ -83,7 +94,8 @@ std::string check_text(const Check& c) {
         t += "    verdict: " + r.verdict + "\n";
     }
     t += "  basis sizes tried (functions per direction):";
-    for (std::size_t i = 0; i < c.sizes.size(); ++i) t += (i ? ", " : " ") + std::to_string(c.sizes[i]);
+    for (std::size_t i = 0; i < c.sizes.size(); ++i)
+        t += (i ? ", " : " ") + std::to_string(c.sizes[i]);
     t += "\n  last change: " + fmt("%.3f %%", 100 * c.last_change) + "\n";
     if (c.ceiling_reached)
         t += "  the size ceiling was reached before two successive changes fell below " +

@@ -28,12 +28,15 @@ namespace {
 double coefficient(const Orthotropic& p, Load kind, double value, int m, int n) {
     const double sm = ((m - 1) / 2) % 2 ? -1.0 : 1.0, sn = ((n - 1) / 2) % 2 ? -1.0 : 1.0;
     switch (kind) {
-    case Load::uniform: return 16 * value / (pi * pi * m * n);
+    case Load::uniform:
+        return 16 * value / (pi * pi * m * n);
     case Load::patch:
         return 64 * value * sm * sn * std::sin(m * pi / 4) * std::sin(n * pi / 4) /
                (pi * pi * m * n * p.a * p.b);
-    case Load::point: return 4 * value * sm * sn / (p.a * p.b);
-    case Load::sinusoidal: break;
+    case Load::point:
+        return 4 * value * sm * sn / (p.a * p.b);
+    case Load::sinusoidal:
+        break;
     }
     return (m == 1 && n == 1) ? value : 0.0;
 }
@@ -100,7 +103,8 @@ Scan scan(const Orthotropic& p, const Membrane& held, const Membrane& pattern) {
             if (den == 0.0) continue;
             const double lambda = -(k * p.S(m, n) + held.Nx * m * m + held.Ny * nR * nR) / den;
             Mode& best = lambda >= 0 ? out.positive : out.negative;
-            if (!best.found || std::fabs(lambda) < std::fabs(best.lambda)) best = {true, lambda, m, n};
+            if (!best.found || std::fabs(lambda) < std::fabs(best.lambda))
+                best = {true, lambda, m, n};
         }
     return out;
 }

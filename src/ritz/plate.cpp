@@ -65,9 +65,8 @@ std::vector<Block> Plate::classes(bool coupled) const {
 
 MatrixXd Plate::stiffness(const Block& s) const {
     const auto& E = basis_.E;
-    const MatrixXd &E00 = E[0][0], &E01 = E[0][1], &E02 = E[0][2], &E10 = E[1][0],
-                   &E11 = E[1][1], &E12 = E[1][2], &E20 = E[2][0], &E21 = E[2][1],
-                   &E22 = E[2][2];
+    const MatrixXd &E00 = E[0][0], &E01 = E[0][1], &E02 = E[0][2], &E10 = E[1][0], &E11 = E[1][1],
+                   &E12 = E[1][2], &E20 = E[2][0], &E21 = E[2][1], &E22 = E[2][2];
     const double sx = 2.0 / a_, sy = 2.0 / b_, J = a_ * b_ / 4.0;
     const double c11 = J * D_.D11 * std::pow(sx, 4), c22 = J * D_.D22 * std::pow(sy, 4),
                  c12 = J * D_.D12 * sx * sx * sy * sy, c66 = J * 4.0 * D_.D66 * sx * sx * sy * sy,
@@ -75,8 +74,8 @@ MatrixXd Plate::stiffness(const Block& s) const {
                  c26 = J * 2.0 * D_.D26 * sx * std::pow(sy, 3);
     return assemble(s, [&](int i, int j, int k, int l) {
         return c11 * E22(i, k) * E00(j, l) + c22 * E00(i, k) * E22(j, l) +
-               c12 * (E20(i, k) * E02(j, l) + E02(i, k) * E20(j, l)) +
-               c66 * E11(i, k) * E11(j, l) + c16 * (E21(i, k) * E01(j, l) + E12(i, k) * E10(j, l)) +
+               c12 * (E20(i, k) * E02(j, l) + E02(i, k) * E20(j, l)) + c66 * E11(i, k) * E11(j, l) +
+               c16 * (E21(i, k) * E01(j, l) + E12(i, k) * E10(j, l)) +
                c26 * (E01(i, k) * E21(j, l) + E10(i, k) * E12(j, l));
     });
 }
@@ -99,12 +98,20 @@ VectorXd Plate::load(const Block& s, Load kind, double value) const {
         const auto [i, j] = s[r];
         double v = 0;
         switch (kind) {
-        case Load::sinusoidal: v = value * J * basis_.sine(i) * basis_.sine(j); break;
-        case Load::uniform: v = value * J * basis_.integral(i) * basis_.integral(j); break;
+        case Load::sinusoidal:
+            v = value * J * basis_.sine(i) * basis_.sine(j);
+            break;
+        case Load::uniform:
+            v = value * J * basis_.integral(i) * basis_.integral(j);
+            break;
         // P over the central (a/2) × (b/2): a pressure P/(J) over a quarter
         // of the reference square
-        case Load::patch: v = value * basis_.half(i) * basis_.half(j); break;
-        case Load::point: v = value * basis_.centre(i) * basis_.centre(j); break;
+        case Load::patch:
+            v = value * basis_.half(i) * basis_.half(j);
+            break;
+        case Load::point:
+            v = value * basis_.centre(i) * basis_.centre(j);
+            break;
         }
         f(Eigen::Index(r)) = v;
     }

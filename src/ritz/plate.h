@@ -50,7 +50,7 @@ struct Shape {
 };
 
 class Plate {
-public:
+  public:
     Plate(double a, double b, const Bending& D, int N);
 
     int size() const { return basis_.N; }
@@ -72,7 +72,7 @@ public:
     Eigen::MatrixXd values(const Shape& w, const Eigen::VectorXd& x,
                            const Eigen::VectorXd& y) const;
 
-private:
+  private:
     double a_, b_;
     Bending D_;
     Basis basis_;

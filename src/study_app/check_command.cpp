@@ -28,8 +28,7 @@ void add_check(CLI::App& app, Common& c) {
         ritz::Sizes sizes;
         sizes.ceiling = *ceiling;
         const ritz::Check result = check::run(p, sizes);
-        if (!json->empty())
-            study::write_output(*json, study::json_text(check::check_json(result)));
+        if (!json->empty()) study::write_output(*json, study::json_text(check::check_json(result)));
         *c.out << ritz::check_text(result);
     });
 }

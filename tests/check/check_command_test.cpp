@@ -21,8 +21,9 @@ TEST(Check, EveryExampleTextAndJson) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const nlohmann::json j = nlohmann::json::parse(read_file(json));
-        for (const char* key : {"load_case", "option", "D", "membrane", "status", "refusal",
-                                "sizes", "last_change", "tolerance", "ceiling_reached", "results"})
+        for (const char* key :
+             {"load_case", "option", "D", "unsymmetric", "membrane", "status", "refusal", "sizes",
+              "last_change", "tolerance", "ceiling_reached", "results"})
             EXPECT_TRUE(j.contains(key)) << key;
         EXPECT_EQ(j["status"], "ok");
         EXPECT_FALSE(j["ceiling_reached"].get<bool>());
@@ -33,8 +34,7 @@ TEST(Check, EveryExampleTextAndJson) {
         std::size_t from = 0;
         for (const auto& res : j["results"]) {
             for (const char* key : {"quantity", "printed", "printed_mode", "closed_form",
-                                    "series_largest", "ritz", "ritz_mode", "difference",
-                                    "verdict"})
+                                    "series_largest", "ritz", "ritz_mode", "difference", "verdict"})
                 EXPECT_TRUE(res.contains(key)) << key;
             const std::size_t at = r.out.find("closed form, as printed:   ", from);
             ASSERT_NE(at, std::string::npos) << r.out;

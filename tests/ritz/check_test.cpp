@@ -11,7 +11,9 @@ using veldran::ritz::Status;
 namespace {
 
 /// One unit in the sixth significant digit, as E12.6 prints it.
-double last_digit(double v) { return std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 5); }
+double last_digit(double v) {
+    return std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 5);
+}
 
 struct Case {
     const char* name;

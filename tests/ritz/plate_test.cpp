@@ -12,7 +12,9 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 /// D11 = D22 = D12 + 2·D66 = D, ν = 0.3.
-Bending isotropic(double D) { return {D, 0.3 * D, D, 0.35 * D, 0, 0}; }
+Bending isotropic(double D) {
+    return {D, 0.3 * D, D, 0.35 * D, 0, 0};
+}
 
 /// [45/−45]s graphite/epoxy, 0.125 mm plies, from the stiffness chain.
 const Bending angle_ply{0.5901853, 0.4408102, 0.5901853, 0.4853215, 0.3348925, 0.3348925};
@@ -43,9 +45,7 @@ TEST(RitzPlate, AnglePlyConvergesFasterThanASineSeries) {
     double before = 0;
     for (int N : {6, 8, 10, 12}) {
         const double ncr = buckle(Plate(0.3, 0.3, angle_ply, N), {}, {1, 0, 0}).negative.lambda;
-        if (N > 6) {
-            EXPECT_GT(ncr, before) << "a Ritz load only falls as the basis grows";
-        }
+        if (N > 6) { EXPECT_GT(ncr, before) << "a Ritz load only falls as the basis grows"; }
         before = ncr;
     }
     EXPECT_NEAR(before / angle_ply_limit, 1.0, 2.5e-3);

@@ -20,11 +20,12 @@ struct Problem {
 };
 
 /// Graphite/epoxy (the examples' material), 0.125 mm plies.
-inline MaterialTable graphite() { return carbon_epoxy(); }
+inline MaterialTable graphite() {
+    return carbon_epoxy();
+}
 
 /// The half stack in degrees, from one face to the mid-plane.
-inline Problem problem(const MaterialTable& m, const std::vector<float>& half, float a,
-                       float b) {
+inline Problem problem(const MaterialTable& m, const std::vector<float>& half, float a, float b) {
     Problem p;
     p.MT = m;
     const int N = int(half.size());
