@@ -71,7 +71,8 @@ Eigen::MatrixXd closed_shape(const Check& c, const Comparison& r, const Eigen::V
 Eigen::MatrixXd ritz_shape(const Check& c, const Comparison& r, const Eigen::VectorXd& x,
                            const Eigen::VectorXd& y);
 
-/// Plain-text account of a check, lines ending in '\n'.
-std::string check_text(const Check& c);
+/// Plain-text account of a check, lines ending in '\n', under a first line
+/// that names the problem by `title`.
+std::string check_text(const Check& c, const std::string& title);
 
 } // namespace veldran::ritz

@@ -31,33 +31,10 @@ std::string name(const std::string& quantity) {
                              : "critical " + quantity;
 }
 
-std::string heading(const Check& c) {
-    switch (c.LCASE) {
-    case 1:
-        return "load case 1: sinusoidal load, edges held since assembly (S1)";
-    case 2:
-        return "load case 2: sinusoidal load with Nxx and Nyy (S4)";
-    case 3:
-        return "load case 3: sinusoidal load, Nxx on x = 0, a; y = 0, b held (S2/S1)";
-    case 4:
-        return "load case 4: uniform pressure with Nxx and Nyy (S4)";
-    case 5:
-        return c.LOPT == 1   ? "load case 5, option 1: buckling under Nxx, Nyy held (S4)"
-               : c.LOPT == 2 ? "load case 5, option 2: buckling under Nyy, Nxx held (S4)"
-                             : "load case 5, option 3: buckling under Nyy = k*Nxx (S4)";
-    case 6:
-        return "load case 6: thermal buckling, edges held since assembly (S1)";
-    case 7:
-        return "load case 7: load P over the central (a/2) x (b/2) patch (S4)";
-    default:
-        return "load case 8: point load P at the centre (S4)";
-    }
-}
-
 } // namespace
 
-std::string check_text(const Check& c) {
-    std::string t = "Closed form against Rayleigh-Ritz with the full [D], " + heading(c) + "\n";
+std::string check_text(const Check& c, const std::string& title) {
+    std::string t = "Closed form against Rayleigh-Ritz with the full [D]: " + title + "\n";
     t += "  plate a = " + g(c.a) + " m, b = " + g(c.b) + " m\n";
     t += "  D11 = " + g(c.D.D11) + ", D12 = " + g(c.D.D12) + ", D22 = " + g(c.D.D22) +
          ", D66 = " + g(c.D.D66) + ", D16 = " + g(c.D.D16) + ", D26 = " + g(c.D.D26) + " (N.m)\n";

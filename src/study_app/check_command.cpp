@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "check/check.h"
+#include "study/cases.h"
 #include "study/json.h"
 #include "study/output.h"
 #include "study_app/app.h"
@@ -29,7 +30,7 @@ void add_check(CLI::App& app, Common& c) {
         sizes.ceiling = *ceiling;
         const ritz::Check result = check::run(p, sizes);
         if (!json->empty()) study::write_output(*json, study::json_text(check::check_json(result)));
-        *c.out << ritz::check_text(result);
+        *c.out << ritz::check_text(result, study::case_title(p.plate));
     });
 }
 

@@ -101,7 +101,7 @@ TEST(RitzCheck, AnglePlyVerdictAndTheCeiling) {
     const ritz::Check c = test::check(p, {4, 8, 1e-3});
     ASSERT_EQ(c.status, Status::ok);
     EXPECT_TRUE(c.ceiling_reached);
-    const std::string t = ritz::check_text(c);
+    const std::string t = ritz::check_text(c, "test");
     EXPECT_NE(t.find("verdict: the closed form overestimates the critical load by 31 %: unsafe\n"),
               std::string::npos)
         << t;
@@ -155,7 +155,7 @@ TEST(RitzCheck, RefusalsInOneLine) {
         EXPECT_TRUE(c.results.empty()) << k.line;
         EXPECT_EQ(c.refusal.find(k.line), 0u) << c.refusal;
         EXPECT_EQ(c.refusal.find('\n'), std::string::npos);
-        const std::string t = ritz::check_text(c);
+        const std::string t = ritz::check_text(c, "test");
         EXPECT_NE(t.find("  " + c.refusal + "\n"), std::string::npos) << t;
         EXPECT_EQ(t.find("verdict"), std::string::npos) << t;
     }
