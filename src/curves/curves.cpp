@@ -267,6 +267,15 @@ figures::LineFigure curves_figure(const Curves& c) {
         f.series.push_back(std::move(s));
     }
     if (!c.modes.empty() && std::isfinite(lo)) {
+        // A steep end of the sweep (a short plate's high load) would flatten
+        // the rest: the range stops at three times the envelope's median.
+        std::vector<double> env;
+        for (std::size_t e = 0; e < c.envelopes.size(); ++e)
+            for (const double y : f.series[e].y)
+                if (std::isfinite(y)) env.push_back(y);
+        std::nth_element(env.begin(), env.begin() + std::ptrdiff_t(env.size() / 2), env.end());
+        const double median = env[env.size() / 2];
+        if (median > 0.0 && lo >= 0.0) hi = std::min(hi, 3.0 * median);
         const double span = hi > lo ? hi - lo : std::max(std::fabs(hi), 1e-30);
         f.ymin = lo - 0.05 * span;
         f.ymax = hi + 0.6 * span;

@@ -254,26 +254,45 @@ std::string layers_svg(const LayerFigure& f) {
     if (f.layers.empty()) return s.svg();
     const double zlo = f.layers.front().z0, zhi = f.layers.back().z1;
     plschr(0, 1.0);
-    plvpor(0.15, 0.95, 0.1, 0.9);
+    plvpor(0.12, 0.86, 0.1, 0.9);
     plwind(0.0, 1.0, zlo, zhi);
+    // Light tints, so that the hatching and the labels show.
+    constexpr int TINTS[5][3] = {
+        {255, 214, 170}, {180, 210, 240}, {190, 230, 190}, {220, 200, 235}, {245, 200, 225}};
     const bool room = f.layers.size() <= 24;
     for (const Layer& l : f.layers) {
         PLFLT x[] = {0.0, 1.0, 1.0, 0.0}, y[] = {l.z0, l.z0, l.z1, l.z1};
-        plcol0(l.colour);
+        const int* tint = TINTS[((l.colour % 5) + 5) % 5];
+        plscol0(14, tint[0], tint[1], tint[2]);
+        plcol0(14);
+        plpsty(0);
         plfill(4, x, y);
+        // Lines at the fibre angle.
+        PLINT inc = PLINT(std::lround(l.angle * 10.0)), del = 1500;
+        plcol0(15);
+        plpat(1, &inc, &del);
+        plfill(4, x, y);
+        plpsty(0);
         plcol0(1);
         plline(4, x, y);
         if (room) {
             plschr(0, std::min(0.9, 24.0 / double(f.layers.size()) * 0.35));
+            PLFLT bx[] = {0.3, 0.7, 0.7, 0.3};
+            PLFLT by[] = {l.z0 + 0.2 * (l.z1 - l.z0), l.z0 + 0.2 * (l.z1 - l.z0),
+                          l.z1 - 0.2 * (l.z1 - l.z0), l.z1 - 0.2 * (l.z1 - l.z0)};
+            plcol0(0);
+            plfill(4, bx, by);
+            plcol0(1);
             plptex(0.5, 0.5 * (l.z0 + l.z1), 1.0, 0.0, 0.5, l.label.c_str());
         }
     }
-    // The mid-plane.
+    // The mid-plane, named beside the stack.
     plcol0(8);
     pllsty(2);
-    plwidth(2.0);
+    plwidth(2.5);
     PLFLT mx[] = {0.0, 1.0}, my[] = {0.5 * (zlo + zhi), 0.5 * (zlo + zhi)};
     plline(2, mx, my);
+    plmtex("rv", 0.5, (0.5 * (zlo + zhi) - zlo) / (zhi - zlo), 0.0, "mid-plane");
     pllsty(1);
     plwidth(1.0);
     plcol0(1);

@@ -43,7 +43,8 @@ struct ContourFigure {
 struct Layer {
     double z0, z1;
     std::string label;
-    int colour = 2;
+    int colour = 2;      ///< 0 to 4: one light tint each
+    double angle = 0.0;  ///< hatching angle, degrees
 };
 
 struct LayerFigure {

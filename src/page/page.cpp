@@ -17,6 +17,7 @@ p.source { color: #444; margin-top: 0; }
 nav ol { columns: 2; }
 table { border-collapse: collapse; margin: 0.6em 0; font-variant-numeric: tabular-nums; }
 th, td { border: 1px solid #bbb; padding: 0.15em 0.5em; text-align: right; }
+td { white-space: nowrap; }
 th { background: #eee; }
 td.text, th.text { text-align: left; }
 table.matrix td { font-family: "DejaVu Sans Mono", monospace; font-size: 0.9em; }
@@ -30,6 +31,7 @@ tr { break-inside: avoid; }
   body { font-size: 10.5pt; max-width: none; margin: 0; padding: 0; }
   nav { display: none; }
   h2 { break-after: avoid; }
+  table { font-size: 8.5pt; }
   figure svg { max-height: 120mm; }
 }
 )css";

@@ -74,8 +74,6 @@ std::optional<Section> stacking_section(const Problem& p) {
     figures::LayerFigure f;
     f.title = "Stacking through the thickness";
     f.zlabel = "z (mm)";
-    // Each material its own colour.
-    constexpr int COLOURS[] = {2, 9, 3, 13, 12};
     std::vector<std::vector<std::string>> rows;
     for (int k = 1; k <= p.stack.NPLY; ++k) {
         const int mat = p.stack.PLYMAT[k];
@@ -83,13 +81,13 @@ std::optional<Section> stacking_section(const Problem& p) {
         char label[64];
         std::snprintf(label, sizeof label, "ply %d: mat %d, %g#uo#d", k, mat,
                       double(p.stack.PLYANG[k]));
-        f.layers.push_back({z0, z1, label, COLOURS[(mat - 1) % 5]});
+        f.layers.push_back({z0, z1, label, mat - 1, double(p.stack.PLYANG[k])});
         rows.push_back({std::to_string(k), std::to_string(mat), fixed(p.stack.PLYANG[k], 2),
                         fixed(z0, 4), fixed(z1, 4)});
     }
     std::string html = figure(figures::layers_svg(f), "stack-",
-                              "Plies from z = -H/2 (ply 1) to z = +H/2; the dashed line is the "
-                              "mid-plane. Colours tell the materials apart.");
+                              "Plies from z = -H/2 (ply 1) to z = +H/2; each material has its own "
+                              "tint, the hatching runs at the ply's fibre angle.");
     html += table({"ply", "mat", "angle (&deg;)", "z bottom (mm)", "z top (mm)"}, rows);
     return Section{"stacking", "Stacking", html};
 }

@@ -18,7 +18,7 @@ template <class... T> std::string fmt(const char* format, T... v) {
 void matrix(std::string& out, const char* title, const Mat<float, 6, 6>& m) {
     out += fmt("\n%s\n", title);
     for (int i = 1; i <= 6; ++i) {
-        for (int j = 1; j <= 6; ++j) out += " " + fmt("%12s", sig6(m(i, j)).c_str());
+        for (int j = 1; j <= 6; ++j) out += fmt(" %12s", sig6(m(i, j)).c_str());
         out += "\n";
     }
 }
