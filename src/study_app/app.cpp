@@ -68,6 +68,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     add_field(app, common);
 
     add_report(app, common);
+    add_check(app, common);
     add_strength(app, common);
 
     std::vector<const char*> argv{"veldran-study"};
@@ -80,7 +81,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const std::vector<std::string> left = app.remaining();
         if (app.get_subcommands().empty() && !left.empty()) {
             err << "veldran-study: unknown subcommand '" << left.front()
-                << "' (choose summary, curves, field, report or strength; see --help)\n";
+                << "' (choose summary, curves, field, report, check or strength; see --help)\n";
             return study::FAILURE_STATUS;
         }
         err << failure_line(&app, e);

@@ -33,6 +33,7 @@ void add_summary(CLI::App& app, Common& c);
 void add_curves(CLI::App& app, Common& c);
 void add_field(CLI::App& app, Common& c);
 void add_report(CLI::App& app, Common& c);
+void add_check(CLI::App& app, Common& c);
 void add_strength(CLI::App& app, Common& c);
 
 /// Runs veldran-study on `args` (the program name excluded); returns the exit

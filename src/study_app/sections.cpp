@@ -1,5 +1,6 @@
 #include "study_app/sections.h"
 
+#include "check/check.h"
 #include "page/sections.h"
 #include "study_app/strength_section.h"
 
@@ -7,6 +8,7 @@ namespace veldran::study_app {
 
 std::vector<page::SectionRenderer> report_sections() {
     std::vector<page::SectionRenderer> s = page::standard_sections();
+    s.push_back(check::check_section);
     s.push_back(strength_section);
     return s;
 }

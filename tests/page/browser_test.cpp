@@ -44,7 +44,7 @@ TEST(BrowserPage, EveryExamplePageOpensCleanlyWithItsFigures) {
             EXPECT_EQ(n, 1) << "id " << name << " appears " << n << " times";
 
         // Each figure with its title and both axis labels.
-        const std::vector<std::vector<std::string>> expected = {
+        std::vector<std::vector<std::string>> expected = {
             {"Stacking through the thickness", "z (mm)"},
             {"against aspect ratio (b fixed)", "aspect ratio a/b", "critical|centre deflection"},
             {"Deflection w\\(x,y\\)|Buckling mode \\[", "x (m)", "y (m)"}};
@@ -52,6 +52,12 @@ TEST(BrowserPage, EveryExamplePageOpensCleanlyWithItsFigures) {
         for (std::size_t at = o.dom.find("<figure>"); at != std::string::npos;
              at = o.dom.find("<figure>", at + 1))
             figures.push_back(o.dom.substr(at, o.dom.find("</figure>", at) - at));
+        // then the check's two shapes for each value it compares
+        ASSERT_GE(figures.size(), expected.size() + 2);
+        while (expected.size() < figures.size()) {
+            expected.push_back({"Closed form: (mode \\[|deflection)", "x (m)", "y (m)"});
+            expected.push_back({"Rayleigh-Ritz, full \\[D\\]", "x (m)", "y (m)"});
+        }
         ASSERT_EQ(figures.size(), expected.size());
         for (std::size_t f = 0; f < figures.size(); ++f) {
             const std::vector<std::string> texts = figure_texts(figures[f]);

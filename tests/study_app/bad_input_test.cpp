@@ -87,6 +87,13 @@ TEST(BadInput, OneLineStatusTwoNothingWritten) {
          "is one of veldran's own files"},
         {"JSON in a missing folder", keep, with({"summary", "--json", "@/none/p.json"}),
          "cannot be written"},
+        {"check: missing PLOADS", [](const fs::path& d) { fs::remove(d / "PLOADS"); },
+         with({"check"}), "PLOADS: no such file"},
+        {"check: zero length", keep, {"--length", "0", "--width", "0.25", "check"},
+         "--length: must be positive"},
+        {"check: basis too small", keep, with({"check", "--max-size", "2"}), "--max-size"},
+        {"check: JSON onto a data file", keep, with({"check", "--json", "@/PLOADS"}),
+         "is one of veldran's own files"},
     };
     const Example base = example("case5_buckling_nyy_held");
     for (const BadCase& c : cases) {

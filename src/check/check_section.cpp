@@ -1,0 +1,109 @@
+#include <cmath>
+#include <cstdio>
+
+#include "check/check.h"
+#include "figures/figures.h"
+#include "page/html.h"
+#include "study/summary.h"
+
+namespace veldran::check {
+
+namespace {
+
+constexpr int GRID = 21; // shading points per side: smooth enough, about 300 kB a figure
+
+std::string g(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    return buf;
+}
+
+std::string percent(double d, bool sign = true) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, sign ? "%+.3g %%" : "%.3g %%", 100 * d);
+    return buf;
+}
+
+std::string quantity_html(const std::string& q) {
+    return q == "w" ? "w (m)" : q == "T" ? "T (&deg;C)" : "N<sub>" + q.substr(1) + "</sub> (N/m)";
+}
+
+std::string shape_svg(const Eigen::VectorXd& x, const Eigen::VectorXd& y, const Eigen::MatrixXd& w,
+                      const std::string& title, bool mode) {
+    figures::ContourFigure f;
+    f.title = title;
+    f.xlabel = "x (m)";
+    f.ylabel = "y (m)";
+    f.bar_label = "w / max |w|";
+    f.nodal_lines = mode;
+    f.x.assign(x.begin(), x.end());
+    f.y.assign(y.begin(), y.end());
+    for (Eigen::Index i = 0; i < x.size(); ++i)
+        for (Eigen::Index j = 0; j < y.size(); ++j) f.z.push_back(w(i, j));
+    return figures::contour_svg(f);
+}
+
+} // namespace
+
+std::optional<page::Section> check_section(const study::Problem& p) {
+    const ritz::Check c = run(p);
+    std::string html =
+        "<p>The closed forms leave out D<sub>16</sub> = " + g(c.D.D16) +
+        " and D<sub>26</sub> = " + g(c.D.D26) +
+        " N&middot;m. The same problem solved by Rayleigh&ndash;Ritz with the full [D] "
+        "(integrated Legendre functions, w = 0 on the edges):</p>\n";
+    if (c.status != ritz::Status::ok)
+        return page::Section{"check", "Closed form against the full stiffness",
+                             html + "<p><strong>" + page::escape(c.refusal) + "</strong></p>\n"};
+    std::vector<std::vector<std::string>> rows;
+    for (const ritz::Comparison& r : c.results) {
+        std::string printed = study::sig6(r.printed);
+        if (r.quantity != "w")
+            printed += " [" + std::to_string(r.m) + "," + std::to_string(r.n) + "]";
+        rows.push_back({quantity_html(r.quantity), printed, g(r.closed),
+                        r.found ? g(r.ritz) + " (" + std::to_string(r.ritz_m) + "," +
+                                      std::to_string(r.ritz_n) + ")"
+                                : "none",
+                        r.found && std::isfinite(r.difference) ? percent(r.difference) : "",
+                        page::escape(r.verdict)});
+    }
+    html += page::table({"", "as veldran prints it", "closed form in double",
+                         "Rayleigh&ndash;Ritz (closest sine mode)", "closed / Ritz &minus; 1",
+                         "verdict"},
+                        rows);
+    std::string sizes;
+    for (int n : c.sizes) sizes += (sizes.empty() ? "" : ", ") + std::to_string(n);
+    html += "<p>Basis sizes tried (functions per direction): " + sizes + "; last change " +
+            percent(c.last_change, false) +
+            (c.ceiling_reached ? ". The size ceiling came before convergence." : ".") + "</p>\n";
+
+    const Eigen::VectorXd x = Eigen::VectorXd::LinSpaced(GRID, 0.0, double(c.a)),
+                          y = Eigen::VectorXd::LinSpaced(GRID, 0.0, double(c.b));
+    for (std::size_t k = 0; k < c.results.size(); ++k) {
+        const ritz::Comparison& r = c.results[k];
+        if (!r.found) continue;
+        const bool mode = r.quantity != "w";
+        const std::string id = "check-" + std::to_string(k) + "-";
+        const std::string left =
+            mode ? "Closed form: mode [" + std::to_string(r.m) + "," + std::to_string(r.n) + "]"
+                 : "Closed form: deflection";
+        const std::string right =
+            mode ? "Rayleigh-Ritz, full [D]: mode" : "Rayleigh-Ritz, full [D]";
+        html +=
+            "<div style=\"display:flex;flex-wrap:wrap;gap:1em\">\n"
+            "<div style=\"flex:1 1 18em;min-width:0\">\n" +
+            page::figure(
+                shape_svg(x, y, ritz::closed_shape(c, r, x, y), left, mode), id + "closed-",
+                mode ? "sin(m\u03c0x/a)\u00b7sin(n\u03c0y/b): nodal lines square "
+                       "to the edges"
+                     : "the specially orthotropic solution, centre w = " + g(r.closed) + " m") +
+            "</div>\n<div style=\"flex:1 1 18em;min-width:0\">\n" +
+            page::figure(shape_svg(x, y, ritz::ritz_shape(c, r, x, y), right, mode), id + "ritz-",
+                         mode ? "with D16 and D26 the nodal lines skew"
+                              : "with the full bending stiffness, centre w = " + g(r.ritz) + " m") +
+            "</div>\n</div>\n";
+    }
+    return page::Section{"check", "Closed form against the full stiffness", html};
+}
+
+} // namespace veldran::check

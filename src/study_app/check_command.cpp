@@ -1,0 +1,37 @@
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+#include "check/check.h"
+#include "study/cases.h"
+#include "study/json.h"
+#include "study/output.h"
+#include "study_app/app.h"
+
+namespace veldran::study_app {
+
+void add_check(CLI::App& app, Common& c) {
+    auto* cmd = app.add_subcommand(
+        "check", "The stored problem solved as veldran solves it (D16 = D26 = 0) and by "
+                 "Rayleigh-Ritz with the full stiffness, and the difference");
+    auto json = std::make_shared<std::string>();
+    auto ceiling = std::make_shared<int>(ritz::Sizes{}.ceiling);
+    cmd->add_option("--json", *json, "Also write the comparison to this JSON file");
+    cmd->add_option("--max-size", *ceiling,
+                    "Largest number of trial functions per direction (the basis grows by two "
+                    "from 4 until two successive changes are below 0.1 %)")
+        ->check(CLI::Range(4, 60))
+        ->capture_default_str();
+    cmd->footer(example("check --json check.json"));
+    cmd->callback([&c, json, ceiling] {
+        if (!json->empty()) study::check_output_path("--json", *json);
+        const study::Problem p = load(c);
+        ritz::Sizes sizes;
+        sizes.ceiling = *ceiling;
+        const ritz::Check result = check::run(p, sizes);
+        if (!json->empty()) study::write_output(*json, study::json_text(check::check_json(result)));
+        *c.out << ritz::check_text(result, study::case_title(p.plate));
+    });
+}
+
+} // namespace veldran::study_app
