@@ -56,6 +56,7 @@ std::optional<page::Section> check_section(const study::Problem& p) {
         return page::Section{"check", "Closed form against the full stiffness",
                              html + "<p><strong>" + page::escape(c.refusal) + "</strong></p>\n"};
     std::vector<std::vector<std::string>> rows;
+    std::string verdicts;
     for (const ritz::Comparison& r : c.results) {
         std::string printed = study::sig6(r.printed);
         if (r.quantity != "w")
@@ -64,13 +65,15 @@ std::optional<page::Section> check_section(const study::Problem& p) {
                         r.found ? g(r.ritz) + " (" + std::to_string(r.ritz_m) + "," +
                                       std::to_string(r.ritz_n) + ")"
                                 : "none",
-                        r.found && std::isfinite(r.difference) ? percent(r.difference) : "",
-                        page::escape(r.verdict)});
+                        r.found && std::isfinite(r.difference) ? percent(r.difference) : ""});
+        // The verdict is a sentence: below the table, where it can wrap.
+        verdicts += "<p>" + quantity_html(r.quantity) + ": <strong>" + page::escape(r.verdict) +
+                    "</strong></p>\n";
     }
     html += page::table({"", "as veldran prints it", "closed form in double",
-                         "Rayleigh&ndash;Ritz (closest sine mode)", "closed / Ritz &minus; 1",
-                         "verdict"},
-                        rows);
+                         "Rayleigh&ndash;Ritz (closest sine mode)", "closed / Ritz &minus; 1"},
+                        rows) +
+            verdicts;
     std::string sizes;
     for (int n : c.sizes) sizes += (sizes.empty() ? "" : ", ") + std::to_string(n);
     html += "<p>Basis sizes tried (functions per direction): " + sizes + "; last change " +

@@ -180,7 +180,7 @@ std::string line_svg(const LineFigure& f) {
         std::vector<PLINT> text_colours(texts.size(), 1);
         pllegend(&w, &h, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
                  PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, 0.02, 0.0, 0.05, 0, 1, 1, 0, 0, n,
-                 opts.data(), 1.0, 1.0, 1.6, 0.0, text_colours.data(), texts.data(),
+                 opts.data(), 1.0, 1.0, 2.2, 0.0, text_colours.data(), texts.data(),
                  box_colours.data(), box_patterns.data(), box_scales.data(), box_widths.data(),
                  colours.data(), styles.data(), widths.data(), symbol_colours.data(),
                  symbol_scales.data(), symbol_numbers.data(), symbols.data());

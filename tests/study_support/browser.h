@@ -40,7 +40,7 @@ inline Opened open_page(const fs::path& page, const fs::path& png, const fs::pat
         " --disable-component-update --disable-sync --hide-scrollbars --user-data-dir=" +
         (work / "profile").string() +
         " --enable-logging=stderr --v=0 --log-net-log=" + net.string() +
-        " --window-size=1000,3600 --screenshot=" + png.string() + " --dump-dom file://" +
+        " --window-size=1000,9000 --screenshot=" + png.string() + " --dump-dom file://" +
         fs::absolute(page).string() + " >" + dom.string() + " 2>" + log.string();
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(status, 0) << cmd << "\n" << read_file(log);
