@@ -79,7 +79,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (e.get_exit_code() == 0) return app.exit(e, out, err);
         // A word where the subcommand should be: name it.
         const std::vector<std::string> left = app.remaining();
-        if (app.get_subcommands().empty() && !left.empty()) {
+        for (const std::string& word : left)
+            if (word.size() > 1 && word[0] == '-') {
+                err << "veldran-study: unknown option '" << word << "' (see --help)\n";
+                return study::FAILURE_STATUS;
+            }
+        if (app.get_subcommands().empty() && !left.empty() && left.front().rfind('-', 0) != 0) {
             err << "veldran-study: unknown subcommand '" << left.front()
                 << "' (choose summary, curves, field, report, check or strength; see --help)\n";
             return study::FAILURE_STATUS;
