@@ -11,6 +11,7 @@
 #include "stiffness/laminates.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::text;
 
 namespace {

@@ -12,7 +12,7 @@
 #include "driver/text/console.h"
 #include "records/records.h"
 
-namespace veldran {
+namespace veldran::input {
 
 /// NMAT, then the seven properties of each material.
 bool read_PPROPS(text::Source& f, MaterialTable& m);
@@ -36,4 +36,4 @@ inline float radians(float degrees) {
 /// Codes whose load is expanded in a Navier series of MNMAX terms.
 inline bool navier_code(std::int32_t LCASE) { return LCASE == 8 || LCASE == 4 || LCASE == 7; }
 
-} // namespace veldran
+} // namespace veldran::input

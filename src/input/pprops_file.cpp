@@ -1,6 +1,6 @@
 #include "input/data_files.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
@@ -21,4 +21,4 @@ void write_PPROPS(Out& f, const MaterialTable& m) {
                        m.ESPESOR[i]});
 }
 
-} // namespace veldran
+} // namespace veldran::input

@@ -11,8 +11,10 @@
 #include "driver/text/console.h"
 #include "input/data_files.h"
 #include "input/dialogue_texts.h"
+#include "support/dialogue.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::testing;
 using ::testing::HasSubstr;
 
@@ -232,15 +234,14 @@ TEST_P(DataFile, RefusedFatalOrAccepted) {
     const BadFile& c = GetParam();
     ScratchDir dir;
     for (const auto& [name, content] : c.files) dir.put(name, content);
+    if (c.error.empty()) {
+        EXPECT_THAT(run_dialogue(dir, c.keyboard).screen, HasSubstr(c.shown));
+        return;
+    }
+    // A fatal diagnostic ends the process: the program itself is run.
     const auto r = run_session(dir, c.keyboard);
-    EXPECT_TRUE(ended_cleanly(r)) << r.err;
-    if (!c.shown.empty()) {
-        EXPECT_THAT(r.out, HasSubstr(c.shown));
-    }
-    if (!c.error.empty()) {
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.error);
-    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DataFile, ::testing::ValuesIn(BAD_FILES),
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DataFile, ::testing::ValuesIn(BAD_FILES),
 // Reading a missing file creates it empty; it is written only on a yes.
 TEST(DataFiles, MissingFileIsCreatedEmpty) {
     ScratchDir dir;
-    run_session(dir, keys({"S"}));
+    run_dialogue(dir, keys({"S"}));
     EXPECT_TRUE(dir.exists("PPROPS"));
     EXPECT_EQ(dir.get("PPROPS"), "");
 }
