@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "driver/text/format.h"
 
@@ -23,7 +24,13 @@ struct FieldCase {
 std::string one(const Code& c, const Value& v) {
     const Value vs[] = {v};
     const auto r = render({c}, vs);
-    return r.size() == 1 ? r[0] : "<" + std::to_string(r.size()) + " records>";
+    if (r.size() == 1) return r[0];
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap
+    // for a literal prepended to a temporary string.
+    std::string count = "<";
+    count += std::to_string(r.size());
+    count += " records>";
+    return count;
 }
 
 } // namespace

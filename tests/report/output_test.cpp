@@ -73,9 +73,14 @@ Text rows6(const std::string& exponent) {
     Text rows;
     for (int i = 1; i <= 6; ++i) {
         std::string r;
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict
+        // overlap for a literal prepended to a temporary string.
         for (int j = 1; j <= 6; ++j) {
-            r += (j > 1 ? " " : "") + std::string(i == j ? "-" : " ") + "0." +
-                 std::to_string(10 * i + j) + "000E" + exponent;
+            if (j > 1) r += ' ';
+            r += i == j ? "-0." : " 0.";
+            r += std::to_string(10 * i + j);
+            r += "000E";
+            r += exponent;
         }
         rows.push_back(r);
     }
