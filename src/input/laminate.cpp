@@ -59,7 +59,7 @@ void type_laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
 void sum_thickness(const MaterialTable& m, PlyStack& s) {
     s.TTOTAL = 0.0f;
     for (int i = 1; i <= s.NPLY; ++i)
-        s.TTOTAL = static_cast<float>(double(s.TTOTAL) + double(m.ESPESOR[s.PLYMAT[i]]));
+        s.TTOTAL = stored(double(s.TTOTAL) + double(m.ESPESOR[s.PLYMAT[i]]));
 }
 
 /// The solutions hold for specially orthotropic plates: plies at 0 or 90
@@ -105,7 +105,11 @@ void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
     }
     if (!from_file) type_laminate(t, m, s);
     sum_thickness(m, s);
-    confirmed(t, [&] { show_laminate(t, m, s); }, [&] { type_laminate(t, m, s); sum_thickness(m, s); });
+    confirmed(t, [&] { show_laminate(t, m, s); },
+              [&] {
+                  type_laminate(t, m, s);
+                  sum_thickness(m, s);
+              });
     TextFile f("LAMINATE", DATA_UNIT);
     write_LAMINATE(f, s);
     f.close();

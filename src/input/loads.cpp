@@ -214,8 +214,8 @@ void show_loads(const Terminal& t, const PlateProblem& p) {
               {SL, SL, "    VA A DETERMINARSE LA TEMPERATURA A LA CUAL EL PANDEO TERMICO OCURRE",
                SL, SL});
     } else if (c == 7) {
-        const float half_a = static_cast<float>(double(p.a) / 2.0);
-        const float half_b = static_cast<float>(double(p.b) / 2.0);
+        const float half_a = stored(double(p.a) / 2.0);
+        const float half_b = stored(double(p.b) / 2.0);
         write(t.screen,
               {SL, SL, "    LA CARGA P = ", E(12, 6), " SE ENCUENTRA UNIFORMEMENTE DISTRIBUIDA", SL,
                "            SOBRE UN AREA INTERNA CENTRADA DE LA PLACA CON DIMENSIONES", SL,
@@ -256,8 +256,8 @@ void show_loads(const Terminal& t, const PlateProblem& p) {
 } // namespace
 
 void loads(const Terminal& t, PlateProblem& p) {
-    bool from_file =
-        yes_no(t, {SL, "   SE LEERA LA CARGA QUE ACTUA SOBRE LA PLACA DESDE UN ARCHIVO? (S/N)", SL});
+    bool from_file = yes_no(
+        t, {SL, "   SE LEERA LA CARGA QUE ACTUA SOBRE LA PLACA DESDE UN ARCHIVO? (S/N)", SL});
     if (from_file && !read_PLOADS(*open_for_reading("PLOADS", DATA_UNIT), p)) {
         write(t.screen,
               {SL, SL, "             ***LO SIENTO!!***", SL, SL,

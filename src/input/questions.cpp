@@ -32,7 +32,8 @@ bool yes_no(const Terminal& t, const Format& question) {
     }
 }
 
-void confirmed(const Terminal& t, const std::function<void()>& show, const std::function<void()>& enter) {
+void confirmed(const Terminal& t, const std::function<void()>& show,
+               const std::function<void()>& enter) {
     for (;;) {
         show();
         const Answer a = confirm(t);

@@ -178,8 +178,8 @@ TEST(SymmetricPlies, HugeNegativeCountGivesAnEmptyStack) {
 TEST(LoadsConfirmation, NoKeepsTheValuesHeld) {
     ScratchDir dir;
     dir.put("PLOADS", crlf({"1", "0", "0 0 0 0 0 1.5", "22 150 -40"}));
-    const auto r =
-        run_dialogue(dir, UP_TO_LOADS + keys({"S", "N", "2", "3", "100 -200", "S"}) + PRINT_ANSWERS);
+    const auto r = run_dialogue(
+        dir, UP_TO_LOADS + keys({"S", "N", "2", "3", "100 -200", "S"}) + PRINT_ANSWERS);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.p.LCASE, 2);
     EXPECT_EQ(r.p.LOPT, 0);
