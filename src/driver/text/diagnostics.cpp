@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "driver/text/system.h"
@@ -21,8 +23,13 @@ std::vector<const char*>& active() {
     return routines;
 }
 
-// The unfinished file, kept where a signal handler can read it.
-char pending_temp[4096];
+// The unfinished file, kept where a signal handler can read it.  Each entry
+// has a flag of type volatile sig_atomic_t that the handler reads first: the
+// rest of the entry is only written while its flag is clear, and a signal
+// fence on each side keeps the compiler from moving those stores across it,
+// so a handler sees either no entry or a whole one.
+volatile sig_atomic_t temp_set = 0;
+char temp_path[4096];
 volatile sig_atomic_t restore_fd = -1;
 const char* volatile restore_data = nullptr;
 volatile std::size_t restore_size = 0;
@@ -46,16 +53,24 @@ const char* message(Diag d) {
 // Leaves the files as they were: the temporary file goes, a file rewritten
 // in place gets its old content back.
 void abandon_pending() {
-    if (pending_temp[0] != '\0') unlink(pending_temp);
-    if (restore_fd >= 0) put_back(restore_fd, {restore_data, restore_size});
+    if (temp_set != 0) {
+        std::atomic_signal_fence(std::memory_order_acquire);
+        unlink(temp_path);
+    }
+    const int fd = restore_fd;
+    if (fd >= 0) {
+        std::atomic_signal_fence(std::memory_order_acquire);
+        put_back(fd, {restore_data, restore_size});
+    }
 }
 
 void on_interrupt(int sig) {
-    const char* text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"
-                       : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"
-                                        : "veldran: severe (200): program aborting due to window-CLOSE event\r\n";
+    using namespace std::string_view_literals;
+    const std::string_view text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"sv
+                                  : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"sv
+                                                   : "veldran: severe (200): program aborting due to window-CLOSE event\r\n"sv;
     abandon_pending();
-    ssize_t ignored = ::write(2, text, std::strlen(text));
+    ssize_t ignored = ::write(2, text.data(), text.size());
     (void)ignored;
     _exit(128 + sig);
 }
@@ -78,19 +93,21 @@ Routine::Routine(const char* name) { active().push_back(name); }
 Routine::~Routine() { active().pop_back(); }
 
 void set_pending_temp(const std::string& path) {
-    // Written before the file exists and cleared after it is renamed, so a
-    // handler never sees half a name that matters.
-    pending_temp[0] = '\0';
-    if (path.size() < sizeof pending_temp) {
-        std::memcpy(pending_temp + 1, path.c_str() + 1, path.size());
-        pending_temp[0] = path.empty() ? '\0' : path[0];
-    }
+    temp_set = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (path.empty() || path.size() >= sizeof temp_path) return;
+    std::memcpy(temp_path, path.c_str(), path.size() + 1);
+    std::atomic_signal_fence(std::memory_order_release);
+    temp_set = 1;
 }
 
 void set_pending_restore(int fd, std::string_view old) {
     restore_fd = -1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (fd < 0) return;
     restore_data = old.data();
     restore_size = old.size();
+    std::atomic_signal_fence(std::memory_order_release);
     restore_fd = fd;
 }
 
