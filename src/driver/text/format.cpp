@@ -79,6 +79,23 @@ std::string render_expo(float v, int w, int d) {
 
 namespace {
 
+// A value that its code cannot show (a real or a character for Iw, a
+// character for Fw.d or Ew.d, a number for A1) means the value list is out of
+// step with the format: in checked builds the run stops there, as it does for
+// an index outside a table, rather than print asterisks, zero or a blank.
+void check_type([[maybe_unused]] const Code& c, [[maybe_unused]] const Value& v) {
+#ifndef NDEBUG
+    const bool fits = c.kind == Code::Int    ? std::holds_alternative<std::int32_t>(v)
+                      : c.kind == Code::Char ? std::holds_alternative<char>(v)
+                                             : !std::holds_alternative<char>(v);
+    if (fits) return;
+    static constexpr const char* codes[] = {"", "", "", "I", "F", "E", "A", ""};
+    static constexpr const char* types[] = {"an integer", "a real", "a character"};
+    std::fprintf(stderr, "veldran: %s for a field code %s\n", types[v.index()], codes[c.kind]);
+    std::abort();
+#endif
+}
+
 class Renderer {
   public:
     explicit Renderer(std::span<const Value> values) : values_(values) {}
@@ -125,6 +142,7 @@ class Renderer {
     }
 
     static std::string field(const Code& c, const Value& v) {
+        check_type(c, v);
         if (c.kind == Code::Char) {
             const char* ch = std::get_if<char>(&v);
             return std::string(1, ch ? *ch : ' ');
