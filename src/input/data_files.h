@@ -30,7 +30,7 @@ void write_PLOADS(text::Out& f, const PlateProblem& p);
 /// A fibre angle in radians: the product with pi formed first, then the
 /// division by 180, rounded once.
 inline float radians(float degrees) {
-    return static_cast<float>(double(PI) * double(degrees) / 180.0);
+    return stored(double(PI) * double(degrees) / 180.0);
 }
 
 /// Codes whose load is expanded in a Navier series of MNMAX terms.

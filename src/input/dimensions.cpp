@@ -26,7 +26,7 @@ void type_dimensions(const Terminal& t, PlateProblem& p) {
 
 /// A zero width gives an infinite or NaN ratio, shown as such.
 void show_dimensions(const Terminal& t, const PlateProblem& p) {
-    const float ratio = static_cast<float>(double(p.a) / double(p.b));
+    const float ratio = stored(double(p.a) / double(p.b));
     write(t.screen,
           {SL, SL, "   DIMENSIONES DE LA PLACA:", SL, SL, "     a = ", E(12, 6), SL, "     b = ",
            E(12, 6), SL, "     RATIO DE ASPECTO = ", E(12, 6), SL, SL},

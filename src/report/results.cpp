@@ -72,8 +72,8 @@ void buckling(Out& out, const PlateProblem& plate, const PlateResults& res) {
     } else {
         // Nyy = k*Nxx; the Nyy shown is k times the critical Nxx, rounded.
         const float k = plate.LOADS[2];
-        const float nyy1 = static_cast<float>(double(k) * double(res.NCR1));
-        const float nyy2 = static_cast<float>(double(k) * double(res.NCR2));
+        const float nyy1 = stored(double(k) * double(res.NCR1));
+        const float nyy2 = stored(double(k) * double(res.NCR2));
         if (k < 0.0f) {
             // Nxx and Nyy of opposite signs: a condition with Nxx in tension
             // (NCR1) and one with Nxx in compression (NCR2).
@@ -158,8 +158,8 @@ void write_results(Out& out, const PlateProblem& plate, const PlateResults& res)
         s4_supports(out);
         inplane_loads(out, plate);
         // The central patch is half the plate in each direction.
-        const float half_a = static_cast<float>(double(plate.a) / 2.0);
-        const float half_b = static_cast<float>(double(plate.b) / 2.0);
+        const float half_a = stored(double(plate.a) / 2.0);
+        const float half_b = stored(double(plate.b) / 2.0);
         write(out, {"   LA CARGA TRANSVERSAL DADA POR:", SL, SL,
                     "     P = ", E(12, 6), " (FUERZA)", SL, SL,
                     "   SE ENCUENTRA UNIFORMEMENTE DISTRIBUIDA EN UNA REGION CENTRADA ", SL,
