@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "input/data_files.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
 using namespace veldran::input;

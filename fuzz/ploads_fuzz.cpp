@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_support.h"
 #include "input/data_files.h"
 #include "solutions/solve.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
 using namespace veldran::input;

@@ -18,9 +18,9 @@
 #include <set>
 #include <sstream>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "driver/text/console.h"
 #include "input/data_files.h"
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
 using namespace veldran;
 using namespace veldran::input;
-using namespace veldran::testing;
+using namespace veldran::test;
 using ::testing::HasSubstr;
 
 namespace {

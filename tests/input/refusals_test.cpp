@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 

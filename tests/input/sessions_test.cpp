@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

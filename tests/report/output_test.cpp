@@ -8,11 +8,11 @@
 
 #include "driver/text/console.h"
 #include "report/output.h"
-#include "report/report_fixture.h"
+#include "support/report_problem.h"
 #include "support/session.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+using namespace veldran::test;
 using text::Lines;
 
 namespace {

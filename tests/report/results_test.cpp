@@ -7,10 +7,10 @@
 
 #include "driver/text/console.h"
 #include "report/output.h"
-#include "report/report_fixture.h"
+#include "support/report_problem.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+using namespace veldran::test;
 using text::Lines;
 
 namespace {

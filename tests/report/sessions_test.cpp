@@ -16,10 +16,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "report/report_fixture.h"
+#include "support/report_problem.h"
 #include "support/session.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "driver/text/diagnostics.h"
 #include "input/dialogue.h"
 
-namespace veldran::testing {
+namespace veldran::test {
 
 namespace {
 
@@ -66,4 +66,4 @@ DialogueResult run_dialogue(const ScratchDir& dir, const std::string& keyboard) 
     return r;
 }
 
-} // namespace veldran::testing
+} // namespace veldran::test

@@ -7,7 +7,7 @@
 #include "records/records.h"
 #include "support/session.h"
 
-namespace veldran::testing {
+namespace veldran::test {
 
 struct DialogueResult {
     std::string screen;    ///< every record shown, CR LF after each
@@ -23,4 +23,4 @@ struct DialogueResult {
 /// program would at that read, and the result holds what was shown so far.
 DialogueResult run_dialogue(const ScratchDir& dir, const std::string& keyboard);
 
-} // namespace veldran::testing
+} // namespace veldran::test
