@@ -40,8 +40,8 @@ struct Plate {
     }
 };
 
-using Routine = void (*)(const std::int32_t&, const float&, const float&, const Mat<float, 6, 6>&,
-                         const Vec<float, 6>&, Vec<float, MAXROWS>&);
+using Routine = void (*)(std::int32_t, float, float, const Mat<float, 6, 6>&, const Vec<float, 6>&,
+                         Vec<float, MAXROWS>&);
 
 void study(benchmark::State& state, Routine routine) {
     const Plate p;

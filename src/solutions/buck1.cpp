@@ -28,9 +28,9 @@ void keep_smaller(float NX, int M, int N, float& NCR, std::int32_t& MODEM, std::
 
 } // namespace
 
-void BUCK1(const float& a, const float& b, const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS,
-           const std::int32_t& LOPT, float& NCR1, std::int32_t& MODEM1, std::int32_t& MODEN1,
-           float& NCR2, std::int32_t& MODEM2, std::int32_t& MODEN2) {
+void BUCK1(float a, float b, const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS,
+           std::int32_t LOPT, float& NCR1, std::int32_t& MODEM1, std::int32_t& MODEN1, float& NCR2,
+           std::int32_t& MODEM2, std::int32_t& MODEN2) {
     const double PID = PI;
     const float R = stored(double(a) / double(b));
     const float D11 = ABD(4, 4), D12 = ABD(4, 5), D22 = ABD(5, 5), D66 = ABD(6, 6);

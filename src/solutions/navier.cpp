@@ -31,8 +31,8 @@ Vec<double, MAXROWS> odd_sines(int kmax, double d) {
 /// The shared skeleton for rows 1 to kmax; QMN(i, j, XM, XN) is the routine's
 /// load coefficient of the term m = 2i − 1, n = 2j − 1.
 template <class Coefficient>
-void study(int kmax, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
-           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX, Coefficient QMN) {
+void study(int kmax, float a, float b, const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS,
+           Vec<float, MAXROWS>& WMAX, Coefficient QMN) {
     const float R = stored(double(a) / double(b));
     const float D11 = ABD(4, 4), D12 = ABD(4, 5), D22 = ABD(5, 5), D66 = ABD(6, 6);
     const double Nxx = LOADS[1], Nyy = LOADS[2];
@@ -72,7 +72,7 @@ int rows(std::int32_t MNMAX) {
 
 } // namespace
 
-void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void UNIF(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
@@ -84,7 +84,7 @@ void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<f
     });
 }
 
-void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
             const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
@@ -102,7 +102,7 @@ void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat
     });
 }
 
-void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);

@@ -11,15 +11,15 @@
 namespace veldran {
 
 /// Uniform pressure q = LOADS[6]; fills WMAX[1] to WMAX[MNMAX].
-void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void UNIF(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 /// Force P = LOADS[6] spread over the central (a/2) × (b/2) patch.
-void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
             const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 /// Force P = LOADS[6] at the plate centre.
-void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 } // namespace veldran

@@ -11,10 +11,9 @@
 
 namespace veldran {
 
-void SINLOAD(const std::int32_t& LCASE, const float& a, const float& b, const Vec<float, 6>& LOADS,
-             const float& TFREE, const float& TASSEM, const float& TSERV,
-             const Mat<float, 6, 6>& ABD, const Vec<float, 19>& EFF, const float& pi,
-             Vec<float, MAXROWS>& WMAX) {
+void SINLOAD(std::int32_t LCASE, float a, float b, const Vec<float, 6>& LOADS, float TFREE,
+             float TASSEM, float TSERV, const Mat<float, 6, 6>& ABD, const Vec<float, 19>& EFF,
+             float pi, Vec<float, MAXROWS>& WMAX) {
     if (LCASE < 1 || LCASE > 3) return;
     const double A11 = ABD(1, 1), A12 = ABD(1, 2), A22 = ABD(2, 2);
     const double D11 = ABD(4, 4), D12 = ABD(4, 5), D22 = ABD(5, 5), D66 = ABD(6, 6);

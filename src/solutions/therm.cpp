@@ -15,8 +15,8 @@
 
 namespace veldran {
 
-void THERM(const float& a, const float& b, const Mat<float, 6, 6>& ABD, const Vec<float, 19>& EFF,
-           const float& TASSEM, float& TCR, std::int32_t& MODEM1, std::int32_t& MODEN1) {
+void THERM(float a, float b, const Mat<float, 6, 6>& ABD, const Vec<float, 19>& EFF, float TASSEM,
+           float& TCR, std::int32_t& MODEM1, std::int32_t& MODEN1) {
     const double PID = PI;
     TCR = 1.0E30f;
     const float R = stored(double(a) / double(b));

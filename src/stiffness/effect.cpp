@@ -26,7 +26,7 @@ void expansion(float CHANGE, const Mat<float, 6, 6>& abd, Vec<float, 6>& NM,
 
 } // namespace
 
-void EFFECT(const float& DELTAT, const float& DELTAC, float TTOTAL, Vec<float, 19>& EFF,
+void EFFECT(float DELTAT, float DELTAC, float TTOTAL, Vec<float, 19>& EFF,
             const Mat<float, 6, 6>& abd, Vec<float, 6>& NMT, Vec<float, 6>& NMC) {
     for (int i = 1; i <= 19; ++i) EFF[i] = 0.0f;
 

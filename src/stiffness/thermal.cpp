@@ -22,7 +22,7 @@ void EXPANS(const Vec<float, MAXMAT>& ALP11, const Vec<float, MAXMAT>& ALP22,
     }
 }
 
-void THERMAL(std::int32_t NPLY, const float& DELTAT, const Mat3<float, 3, 3, MAXPLY>& Qbar,
+void THERMAL(std::int32_t NPLY, float DELTAT, const Mat3<float, 3, 3, MAXPLY>& Qbar,
              const Mat<float, 3, MAXPLY>& ALPHA, const Vec<float, MAXPLY + 1>& Z,
              Vec<float, 6>& NMT) {
     for (int i = 1; i <= 6; ++i) NMT[i] = 0.0f;
