@@ -27,6 +27,21 @@ void confirmed(const Terminal& t, const std::function<void()>& show,
 /// input ends the run (asking again could never be answered).
 bool read_or_refuse(const Terminal& t, std::initializer_list<text::Var> vars);
 
+/// A section whose values a data file carries from one run to the next.
+struct FileSection {
+    const char* file;
+    text::Format question; ///< whether to read the file
+    text::Format refused;  ///< shown when the file cannot be used
+    std::function<bool(text::Source&)> read;
+    std::function<void()> type; ///< the values typed at the keyboard
+    std::function<void()> show; ///< the summary
+    std::function<void(text::Out&)> write;
+};
+/// Asks whether to read the file; a file refused shows its message and the
+/// values are typed instead, as they are on a no; the summary is confirmed
+/// (a no types the values again); the file is written with what was accepted.
+void file_section(const Terminal& t, const FileSection& s);
+
 void materials(const Terminal& t, MaterialTable& m);
 void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s);
 void dimensions(const Terminal& t, PlateProblem& p);

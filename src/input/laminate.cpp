@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "driver/text/diagnostics.h"
-#include "driver/text/files.h"
 #include "input/data_files.h"
 #include "input/dialogue.h"
 
@@ -94,25 +92,25 @@ void show_laminate(const Terminal& t, const MaterialTable& m, const PlyStack& s)
 } // namespace
 
 void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
-    bool from_file = yes_no(t, 
-        {SL, "   SE LEERA LA DESCRIPCION DEL LAMINADO A PARTIR DE UN ARCHIVO?  (S/N)", SL});
-    if (from_file && !read_LAMINATE(*open_for_reading("LAMINATE", DATA_UNIT), m.NMAT, s)) {
-        write(t.screen, {SL, SL, "           ***LO SIENTO!!***", SL, SL,
-                         "   NO EXISTE UN ARCHIVO QUE CONTENGA LA DESCRIPCION DEL LAMINADO", SL,
-                         "   DEBE INTRODUCIR LA DESCRICION DEL LAMINADO A TRAVES DEL TECLADO", SL,
-                         "   (SE GENERARA UN ARCHIVO PARA SU USO POSTERIOR", SL});
-        from_file = false;
-    }
-    if (!from_file) type_laminate(t, m, s);
-    sum_thickness(m, s);
-    confirmed(t, [&] { show_laminate(t, m, s); },
-              [&] {
-                  type_laminate(t, m, s);
-                  sum_thickness(m, s);
-              });
-    TextFile f("LAMINATE", DATA_UNIT);
-    write_LAMINATE(f, s);
-    f.close();
+    file_section(t, {
+        .file = "LAMINATE",
+        .question = {SL, "   SE LEERA LA DESCRIPCION DEL LAMINADO A PARTIR DE UN ARCHIVO?  (S/N)", SL},
+        .refused = {SL, SL, "           ***LO SIENTO!!***", SL, SL,
+                    "   NO EXISTE UN ARCHIVO QUE CONTENGA LA DESCRIPCION DEL LAMINADO", SL,
+                    "   DEBE INTRODUCIR LA DESCRICION DEL LAMINADO A TRAVES DEL TECLADO", SL,
+                    "   (SE GENERARA UN ARCHIVO PARA SU USO POSTERIOR", SL},
+        .read = [&](Source& f) {
+            if (!read_LAMINATE(f, m.NMAT, s)) return false;
+            sum_thickness(m, s);
+            return true;
+        },
+        .type = [&] {
+            type_laminate(t, m, s);
+            sum_thickness(m, s);
+        },
+        .show = [&] { show_laminate(t, m, s); },
+        .write = [&](Out& f) { write_LAMINATE(f, s); },
+    });
 }
 
 } // namespace veldran::input

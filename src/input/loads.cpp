@@ -1,5 +1,3 @@
-#include "driver/text/diagnostics.h"
-#include "driver/text/files.h"
 #include "input/data_files.h"
 #include "input/dialogue.h"
 
@@ -214,13 +212,11 @@ void show_loads(const Terminal& t, const PlateProblem& p) {
               {SL, SL, "    VA A DETERMINARSE LA TEMPERATURA A LA CUAL EL PANDEO TERMICO OCURRE",
                SL, SL});
     } else if (c == 7) {
-        const float half_a = stored(double(p.a) / 2.0);
-        const float half_b = stored(double(p.b) / 2.0);
         write(t.screen,
               {SL, SL, "    LA CARGA P = ", E(12, 6), " SE ENCUENTRA UNIFORMEMENTE DISTRIBUIDA", SL,
                "            SOBRE UN AREA INTERNA CENTRADA DE LA PLACA CON DIMENSIONES", SL,
                "           (", E(12, 6), ") X (", E(12, 6), ")", SL, SL},
-              {p.LOADS[6], half_a, half_b});
+              {p.LOADS[6], patch_side(p.a), patch_side(p.b)});
         series_record(t, p);
     } else {
         write(t.screen,
@@ -256,21 +252,18 @@ void show_loads(const Terminal& t, const PlateProblem& p) {
 } // namespace
 
 void loads(const Terminal& t, PlateProblem& p) {
-    bool from_file = yes_no(
-        t, {SL, "   SE LEERA LA CARGA QUE ACTUA SOBRE LA PLACA DESDE UN ARCHIVO? (S/N)", SL});
-    if (from_file && !read_PLOADS(*open_for_reading("PLOADS", DATA_UNIT), p)) {
-        write(t.screen,
-              {SL, SL, "             ***LO SIENTO!!***", SL, SL,
-               "   NO EXISTE UN ARCHIVO QUE CONTENGA UN SISTEMA DE CARGAS SOBRE LA PLACA COMPATIBLE",
-               SL, "   DEBE INTRODUCIR LAS CARGAS A TRAVES DEL TECLADO", SL,
-               "   (SE CREARA UN ARCHIVO PARA SU USO POSTERIOR)", SL});
-        from_file = false;
-    }
-    if (!from_file) type_loads(t, p);
-    confirmed(t, [&] { show_loads(t, p); }, [&] { type_loads(t, p); });
-    TextFile f("PLOADS", DATA_UNIT);
-    write_PLOADS(f, p);
-    f.close();
+    file_section(t, {
+        .file = "PLOADS",
+        .question = {SL, "   SE LEERA LA CARGA QUE ACTUA SOBRE LA PLACA DESDE UN ARCHIVO? (S/N)", SL},
+        .refused = {SL, SL, "             ***LO SIENTO!!***", SL, SL,
+                    "   NO EXISTE UN ARCHIVO QUE CONTENGA UN SISTEMA DE CARGAS SOBRE LA PLACA COMPATIBLE",
+                    SL, "   DEBE INTRODUCIR LAS CARGAS A TRAVES DEL TECLADO", SL,
+                    "   (SE CREARA UN ARCHIVO PARA SU USO POSTERIOR)", SL},
+        .read = [&](Source& f) { return read_PLOADS(f, p); },
+        .type = [&] { type_loads(t, p); },
+        .show = [&] { show_loads(t, p); },
+        .write = [&](Out& f) { write_PLOADS(f, p); },
+    });
 }
 
 } // namespace veldran::input

@@ -1,7 +1,6 @@
-#include "driver/text/diagnostics.h"
-#include "driver/text/files.h"
 #include "input/data_files.h"
 #include "input/dialogue.h"
+#include "input/material_rows.h"
 
 namespace veldran::input {
 
@@ -38,35 +37,40 @@ void show_materials(const Terminal& t, const MaterialTable& m) {
           {SL, "   LAS ", I(3), " PROPIEDADES DE LOS MATERIALES INTRODUCIDAS SON:", SL, SL,
            " MATL   E11        E22      NU12    G12"},
           {m.NMAT});
-    for (int i = 1; i <= m.NMAT; ++i)
-        write(t.screen, {I(3), X(1), G(2, {E(10, 3), X(1)}), F(5, 2), X(1), E(10, 3)},
-              {i, m.E11[i], m.E22[i], m.NU12[i], m.G12[i]});
+    elastic_rows(t.screen, m);
     write(t.screen, {SL, " MAT   ALP11     ALP22     ESPESOR"});
-    // Four items for five data fields: the record ends after the third E10.3,
-    // so ESPESOR shows in exponent form and F9.6 is never reached.
-    for (int i = 1; i <= m.NMAT; ++i)
-        write(t.screen, {I(3), X(1), G(4, {E(10, 3)}), X(1), F(9, 6)},
-              {i, m.ALP11[i], m.ALP22[i], m.ESPESOR[i]});
+    thermal_rows(t.screen, m);
 }
 
 } // namespace
 
+void elastic_rows(Out& out, const MaterialTable& m) {
+    for (int i = 1; i <= m.NMAT; ++i)
+        write(out, {I(3), X(1), G(2, {E(10, 3), X(1)}), F(5, 2), X(1), E(10, 3)},
+              {i, m.E11[i], m.E22[i], m.NU12[i], m.G12[i]});
+}
+
+void thermal_rows(Out& out, const MaterialTable& m) {
+    // Four items for five data fields: the record ends after the third E10.3,
+    // so ESPESOR shows in exponent form and F9.6 is never reached.
+    for (int i = 1; i <= m.NMAT; ++i)
+        write(out, {I(3), X(1), G(4, {E(10, 3)}), X(1), F(9, 6)},
+              {i, m.ALP11[i], m.ALP22[i], m.ESPESOR[i]});
+}
+
 void materials(const Terminal& t, MaterialTable& m) {
-    bool from_file =
-        yes_no(t, {SL, "   SE LEERAN LAS PROPIEDADES DEL MATERIAL DESDE UN ARCHIVO? (S/N)", SL});
-    if (from_file && !read_PPROPS(*open_for_reading("PPROPS", DATA_UNIT), m)) {
-        write(t.screen,
-              {SL, SL, "           ***LO SIENTO!!***", SL, SL,
-               "   NO SE HA ENCONTRADO UN ARCHIVO QUE CONTENGA LAS PROPIEDADES DE LOS MATERIALES",
-               SL, "   DEBE INTRODUCIR DICHAS PROPIEDADES A TRAVES DEL TECLADO", SL,
-               "   (SE CREARA UN ARCHIVO PARA SU USO POSTERIOR)", SL});
-        from_file = false;
-    }
-    if (!from_file) type_materials(t, m);
-    confirmed(t, [&] { show_materials(t, m); }, [&] { type_materials(t, m); });
-    TextFile f("PPROPS", DATA_UNIT);
-    write_PPROPS(f, m);
-    f.close();
+    file_section(t, {
+        .file = "PPROPS",
+        .question = {SL, "   SE LEERAN LAS PROPIEDADES DEL MATERIAL DESDE UN ARCHIVO? (S/N)", SL},
+        .refused = {SL, SL, "           ***LO SIENTO!!***", SL, SL,
+                    "   NO SE HA ENCONTRADO UN ARCHIVO QUE CONTENGA LAS PROPIEDADES DE LOS MATERIALES",
+                    SL, "   DEBE INTRODUCIR DICHAS PROPIEDADES A TRAVES DEL TECLADO", SL,
+                    "   (SE CREARA UN ARCHIVO PARA SU USO POSTERIOR)", SL},
+        .read = [&](Source& f) { return read_PPROPS(f, m); },
+        .type = [&] { type_materials(t, m); },
+        .show = [&] { show_materials(t, m); },
+        .write = [&](Out& f) { write_PPROPS(f, m); },
+    });
 }
 
 } // namespace veldran::input

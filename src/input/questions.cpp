@@ -1,4 +1,5 @@
 #include "driver/text/diagnostics.h"
+#include "driver/text/files.h"
 #include "input/dialogue.h"
 
 namespace veldran::input {
@@ -40,6 +41,19 @@ void confirmed(const Terminal& t, const std::function<void()>& show,
         if (a == Answer::Yes) return;
         if (a == Answer::No) enter();
     }
+}
+
+void file_section(const Terminal& t, const FileSection& s) {
+    bool from_file = yes_no(t, s.question);
+    if (from_file && !s.read(*open_for_reading(s.file, DATA_UNIT))) {
+        write(t.screen, s.refused);
+        from_file = false;
+    }
+    if (!from_file) s.type();
+    confirmed(t, s.show, s.type);
+    TextFile f(s.file, DATA_UNIT);
+    s.write(f);
+    f.close();
 }
 
 bool read_or_refuse(const Terminal& t, std::initializer_list<Var> vars) {

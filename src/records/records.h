@@ -25,6 +25,11 @@ constexpr float stored(double x) {
     return static_cast<float>(x);
 }
 
+/// A side of the central patch that load code 7 covers: half the plate's.
+inline float patch_side(float plate_side) {
+    return stored(double(plate_side) / 2.0);
+}
+
 /// Elastic and thermal properties of up to five materials.
 struct MaterialTable {
     std::int32_t NMAT;

@@ -5,6 +5,7 @@
 
 #include "driver/text/diagnostics.h"
 #include "driver/text/files.h"
+#include "input/material_rows.h"
 
 namespace veldran {
 
@@ -77,17 +78,9 @@ void write_input_echo(Out& out, const MaterialTable& mat, const PlyStack& ply,
     write(out, {SL, "   LAS ", I(3), " PROPIEDADES DE LOS MATERIALES INTRODUCIDAS", SL, SL,
                 " MAT    E11        E22      NU12     G12"},
           {mat.NMAT});
-    for (int i = 1; i <= mat.NMAT; ++i) {
-        write(out, {I(3), X(1), G(2, {E(10, 3), X(1)}), F(5, 2), X(1), E(10, 3)},
-              {i, mat.E11[i], mat.E22[i], mat.NU12[i], mat.G12[i]});
-    }
+    input::elastic_rows(out, mat);
     write(out, {SL, " MAT   ALP11     ALP22      ESPESOR"});
-    for (int i = 1; i <= mat.NMAT; ++i) {
-        // Four values for five data fields: the record ends after the third
-        // E10.3, so the ply thickness shows in exponent form.
-        write(out, {I(3), X(1), G(4, {E(10, 3)}), X(1), F(9, 6)},
-              {i, mat.ALP11[i], mat.ALP22[i], mat.ESPESOR[i]});
-    }
+    input::thermal_rows(out, mat);
 
     write(out, {SL, SL, " DESCRIPCION DEL MANINADO:", SL, SL});
     write(out, {"     EL LAMINADO ES SIMETRICO"});

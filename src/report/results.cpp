@@ -157,9 +157,6 @@ void write_results(Out& out, const PlateProblem& plate, const PlateResults& res)
     } else if (plate.LCASE == 7) {
         s4_supports(out);
         inplane_loads(out, plate);
-        // The central patch is half the plate in each direction.
-        const float half_a = stored(double(plate.a) / 2.0);
-        const float half_b = stored(double(plate.b) / 2.0);
         write(out, {"   LA CARGA TRANSVERSAL DADA POR:", SL, SL,
                     "     P = ", E(12, 6), " (FUERZA)", SL, SL,
                     "   SE ENCUENTRA UNIFORMEMENTE DISTRIBUIDA EN UNA REGION CENTRADA ", SL,
@@ -176,7 +173,7 @@ void write_results(Out& out, const PlateProblem& plate, const PlateResults& res)
                     "   DEBERIA REALIZARSE UN NUEVO ANALISIS", SL, SL, SL,
                     "  MAX VALOR    NUMERO    MAX DESPLAZAMIENTO", SL,
                     "  DE M Y N   DE TERMINOS     TRANSVERSAL"},
-              {plate.LOADS[6], half_a, half_b, plate.MNMAX});
+              {plate.LOADS[6], patch_side(plate.a), patch_side(plate.b), plate.MNMAX});
         convergence_rows(out, plate, res);
     } else if (plate.LCASE == 8) {
         s4_supports(out);
