@@ -7,15 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "driver/text/digits.h"
 
 namespace veldran::text {
 
 namespace {
 
-std::string right(const std::string& s, int w) {
-    if (static_cast<int>(s.size()) >= w) return s;
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
-}
+std::string right(std::string_view s, int w) { return text::right(s, static_cast<std::size_t>(w)); }
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
 
@@ -62,12 +63,10 @@ std::string render_expo(float v, int w, int d) {
     std::string digits(static_cast<std::size_t>(d), '0');
     int exponent = 0;
     if (v != 0.0f) {
-        // d significant digits as d1.d2..dd e+XX; a carry (0.9999996 -> 1.00000)
-        // is already in printf's digits and exponent.
-        const std::string m = printf_string("%.*e", d - 1, std::fabs(static_cast<double>(v)));
-        const std::size_t e = m.find('e');
-        digits = m.substr(0, 1) + (d > 1 ? m.substr(2, e - 2) : "");
-        exponent = std::atoi(m.c_str() + e + 1) + 1;
+        // 0.d1d2..dd E+XX: one more than the exponent of d1.
+        Significant s = significant(std::fabs(static_cast<double>(v)), d);
+        digits = std::move(s.digits);
+        exponent = s.exponent + 1;
     }
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
