@@ -34,6 +34,8 @@ inline float radians(float degrees) {
 }
 
 /// Codes whose load is expanded in a Navier series of MNMAX terms.
-inline bool navier_code(std::int32_t LCASE) { return LCASE == 8 || LCASE == 4 || LCASE == 7; }
+inline bool navier_code(std::int32_t LCASE) {
+    return LCASE == 8 || LCASE == 4 || LCASE == 7;
+}
 
 } // namespace veldran::input

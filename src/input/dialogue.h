@@ -49,7 +49,6 @@ void loads(const Terminal& t, PlateProblem& p);
 void print_options(const Terminal& t, PrintOptions& o);
 
 /// The whole dialogue, section after section.
-void dialogue(const Terminal& t, MaterialTable& m, PlyStack& s, PlateProblem& p,
-              PrintOptions& o);
+void dialogue(const Terminal& t, MaterialTable& m, PlyStack& s, PlateProblem& p, PrintOptions& o);
 
 } // namespace veldran::input

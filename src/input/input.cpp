@@ -7,8 +7,7 @@ namespace veldran {
 
 namespace input {
 
-void dialogue(const Terminal& t, MaterialTable& m, PlyStack& s, PlateProblem& p,
-              PrintOptions& o) {
+void dialogue(const Terminal& t, MaterialTable& m, PlyStack& s, PlateProblem& p, PrintOptions& o) {
     materials(t, m);
     laminate(t, m, s);
     dimensions(t, p);

@@ -92,6 +92,7 @@ void show_laminate(const Terminal& t, const MaterialTable& m, const PlyStack& s)
 } // namespace
 
 void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
+    // clang-format off
     file_section(t, {
         .file = "LAMINATE",
         .question = {SL, "   SE LEERA LA DESCRIPCION DEL LAMINADO A PARTIR DE UN ARCHIVO?  (S/N)", SL},
@@ -111,6 +112,7 @@ void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
         .show = [&] { show_laminate(t, m, s); },
         .write = [&](Out& f) { write_LAMINATE(f, s); },
     });
+    // clang-format on
 }
 
 } // namespace veldran::input

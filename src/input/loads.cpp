@@ -21,6 +21,7 @@ void ask_stress_free_temperature(const Terminal& t, PlateProblem& p) {
 /// The load-case menu, until a code from 1 to 6.
 void menu(const Terminal& t, PlateProblem& p) {
     for (;;) {
+        // clang-format off
         write(t.screen, {SL, "   SELECCIONE EL TIPO DE CARGA:", SL,
                          "    1 = CARGA SINUSOIDAL Y APOYOS SIMPLES DE TIPO S1", SL,
                          "        (DESCRITO EN LA SECCION 10.3)", SL,
@@ -35,6 +36,7 @@ void menu(const Terminal& t, PlateProblem& p) {
                          "        (DESCRITO EN LA SECCION 10.7)", SL,
                          "    6 = PANDEO TERMICO DE UNA PLACA CON APOYOS SIMPLES DE TIPO S1", SL,
                          "        (DESCRITO EN LA SECCION 10.8)", SL, SL});
+        // clang-format on
         p.LOPT = 0;
         if (read_or_refuse(t, {&p.LCASE}) && p.LCASE >= 1 && p.LCASE <= 6) return;
         write(t.screen, {SL, SL, "   ***ERROR***", SL, SL, "    DEBE INDICAR EL TIPO DE CARGA", SL,
@@ -68,12 +70,14 @@ void range_message(const Terminal& t) {
 /// the code (1 gives 4, 2 gives 7, 3 gives 8), then the transverse load.
 void navier(const Terminal& t, PlateProblem& p) {
     for (;;) {
+        // clang-format off
         write(t.screen, {SL, "   LA CARGA NO SINUSOIDAL SERA TENIDA EN CUENTA", SL,
                          "   MEDIANTE UN DESARROLLO EN SERIE DE FOURIER (VER SECCION 9.4)", SL, SL,
                          "   SE UTILIZARA EL MISMO NUMERO DE TERMINOS TANTO EN x COMO EN y", SL,
                          "   (V.G., SE SUPONDRA QUE m = n)", SL, SL,
                          "   INTRODUZCA EL MAXIMO VALOR DE m = n", SL,
                          "   (EL MINIMO RECOMENDADO ES = 10, Y EL MAXIMO = 50)", SL, SL});
+        // clang-format on
         if (!read_or_refuse(t, {&p.MNMAX})) {
             range_message(t);
             continue;
@@ -98,9 +102,11 @@ void navier(const Terminal& t, PlateProblem& p) {
         list_read(t.keyboard, {&p.LOPT});
         if (p.LOPT == 1) {
             p.LCASE = 4;
+            // clang-format off
             write(t.screen, {SL, SL,
                              "  INTRODUZCA LA CARGA UNIFORME TRANSVERSAL (UNIDADES = FUERZA/AREA)",
                              SL});
+            // clang-format on
             list_read(t.keyboard, {&p.LOADS[6]});
             return;
         }
@@ -137,9 +143,11 @@ void buckling(const Terminal& t, PlateProblem& p) {
         }
         if (p.LOPT == 3) {
             free_records(t, {"  "});
+            // clang-format off
             write(t.screen, {SL, "  INTRODUZCA LA CONSTANTE \"k\" (NOTA: SI k ES ALGEBRAICAMENTE", SL,
                              "                      NEGATIVO, Nxx Y Nyy SON", SL,
                              "                      DE SIGNO ALGEBRAICO OPUESTO", SL});
+            // clang-format on
             list_read(t.keyboard, {&p.LOADS[2]});
             return;
         }
@@ -152,8 +160,10 @@ void buckling(const Terminal& t, PlateProblem& p) {
 /// The values each code asks beyond the menu; the others keep what they held.
 void type_loads(const Terminal& t, PlateProblem& p) {
     menu(t, p);
-    if (p.LCASE <= 3) sinusoidal(t, p);
-    else if (p.LCASE == 4) navier(t, p);
+    if (p.LCASE <= 3)
+        sinusoidal(t, p);
+    else if (p.LCASE == 4)
+        navier(t, p);
 
     if (p.LCASE == 1) return;
     if (p.LCASE == 3) {
@@ -172,9 +182,11 @@ void type_loads(const Terminal& t, PlateProblem& p) {
 }
 
 void series_record(const Terminal& t, const PlateProblem& p) {
+    // clang-format off
     write(t.screen, {SL, SL, "    SE UTILIZARA UN MAXIMO VALOR DE m = n = ", I(2), SL,
                      "    EN EL DESARROLLO EN SERIE DE FOURIER DE ESTA CARGA TRANSVERSAL", SL, SL},
           {p.MNMAX});
+    // clang-format on
 }
 
 void show_loads(const Terminal& t, const PlateProblem& p) {
@@ -252,6 +264,7 @@ void show_loads(const Terminal& t, const PlateProblem& p) {
 } // namespace
 
 void loads(const Terminal& t, PlateProblem& p) {
+    // clang-format off
     file_section(t, {
         .file = "PLOADS",
         .question = {SL, "   SE LEERA LA CARGA QUE ACTUA SOBRE LA PLACA DESDE UN ARCHIVO? (S/N)", SL},
@@ -264,6 +277,7 @@ void loads(const Terminal& t, PlateProblem& p) {
         .show = [&] { show_loads(t, p); },
         .write = [&](Out& f) { write_PLOADS(f, p); },
     });
+    // clang-format on
 }
 
 } // namespace veldran::input

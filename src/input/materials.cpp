@@ -59,6 +59,7 @@ void thermal_rows(Out& out, const MaterialTable& m) {
 }
 
 void materials(const Terminal& t, MaterialTable& m) {
+    // clang-format off
     file_section(t, {
         .file = "PPROPS",
         .question = {SL, "   SE LEERAN LAS PROPIEDADES DEL MATERIAL DESDE UN ARCHIVO? (S/N)", SL},
@@ -71,6 +72,7 @@ void materials(const Terminal& t, MaterialTable& m) {
         .show = [&] { show_materials(t, m); },
         .write = [&](Out& f) { write_PPROPS(f, m); },
     });
+    // clang-format on
 }
 
 } // namespace veldran::input

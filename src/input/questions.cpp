@@ -22,6 +22,7 @@ Answer ask(const Terminal& t, const Format& question) {
     return Answer::Other;
 }
 
+// clang-format off
 Answer confirm(const Terminal& t) { return ask(t, {SL, "    ES CORRECTO LO ANTERIOR? (S/N)", SL}); }
 
 } // namespace
@@ -29,6 +30,7 @@ Answer confirm(const Terminal& t) { return ask(t, {SL, "    ES CORRECTO LO ANTER
 bool yes_no(const Terminal& t, const Format& question) {
     for (;;) {
         const Answer a = ask(t, question);
+        // clang-format on
         if (a != Answer::Other) return a == Answer::Yes;
     }
 }

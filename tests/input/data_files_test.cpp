@@ -10,10 +10,12 @@
 
 #include "driver/text/console.h"
 #include "input/data_files.h"
+// clang-format off
 #include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
 using namespace veldran;
+// clang-format on
 using namespace veldran::input;
 using namespace veldran::test;
 using ::testing::HasSubstr;

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <limits>
 
+// clang-format off
 #include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
 using namespace veldran::test;
+// clang-format on
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -124,6 +126,7 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
         std::string last_shown;
         bool fatal;
     } cases[] = {
+        // clang-format off
         {"a yes/no question", "", MATERIALS_Q, true},
         {"a confirmation", TYPE_MATERIALS, CONFIRM, true},
         {"a count read without recovery", keys({"N"}), NMAT_PROMPT, true},
@@ -137,6 +140,7 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
          PRINT_QUESTIONS, true},
         {"the pause", LOADS_CONFIRMED + PRINT_ANSWERS, PAUSE_PROMPT, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
         ScratchDir dir;
@@ -144,9 +148,11 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
         EXPECT_THAT(r.out, EndsWith(c.last_shown));
         if (c.fatal) {
             EXPECT_EQ(r.status, 1);
+            // clang-format off
             EXPECT_EQ(r.err,
                       crlf({"veldran: severe (24): end-of-file during read, unit 5, file /dev/stdin",
                             "Traceback (innermost first):", "  INPUT", "  VELDRAN"}));
+            // clang-format on
             continue;
         }
         EXPECT_EQ(r.status, 0);
@@ -166,10 +172,12 @@ TEST(SymmetricPlies, HugeNegativeCountGivesAnEmptyStack) {
     const auto r = run_dialogue(dir, MATERIALS_CONFIRMED + keys({"N", "-2000000000", "S"}));
     EXPECT_EQ(r.s.NPLY, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(r.s.TTOTAL, 0.0f);
+    // clang-format off
     EXPECT_THAT(r.screen, HasSubstr(crlf({"", "   SE HA INTRODUCIDO UN TOTAL DE*** LAMINAS:", "",
                                        "  LAM NO     MAT  NO       ESPESOR      ANGULO FIBRAS", "",
                                        "   ESPESOR TOTAL DEL LAMINADO =  0.000000"}) +
                                  CONFIRM));
+    // clang-format on
     EXPECT_EQ(dir.get("LAMINATE"), crlf({"Y", " -2147483648"}));
 }
 
@@ -178,8 +186,10 @@ TEST(SymmetricPlies, HugeNegativeCountGivesAnEmptyStack) {
 TEST(LoadsConfirmation, NoKeepsTheValuesHeld) {
     ScratchDir dir;
     dir.put("PLOADS", crlf({"1", "0", "0 0 0 0 0 1.5", "22 150 -40"}));
+    // clang-format off
     const auto r = run_dialogue(
         dir, UP_TO_LOADS + keys({"S", "N", "2", "3", "100 -200", "S"}) + PRINT_ANSWERS);
+    // clang-format on
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.p.LCASE, 2);
     EXPECT_EQ(r.p.LOPT, 0);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+// clang-format off
 #include "support/dialogue_texts.h"
 #include "support/dialogue.h"
 
 using namespace veldran::test;
+// clang-format on
 
 namespace {
 
@@ -159,9 +161,9 @@ TEST_P(TypedSession, ScreenAndFilesThenReadBack) {
         run_dialogue(dir, UP_TO_LOADS + keys({"N"}) + c.typed + keys({"S"}) + PRINT_ANSWERS);
     ASSERT_TRUE(first.finished);
     EXPECT_EQ(first.screen, MATERIALS_Q + MATERIALS_TYPED + MATERIALS_SUMMARY + CONFIRM +
-                                       LAMINATE_Q + LAMINATE_TYPED + LAMINATE_SUMMARY + CONFIRM +
-                                       DIMENSIONS + LOADS_Q + c.prompts + LOADS_HEADING +
-                                       c.summary + CONFIRM + PRINT_QUESTIONS);
+                                LAMINATE_Q + LAMINATE_TYPED + LAMINATE_SUMMARY + CONFIRM +
+                                DIMENSIONS + LOADS_Q + c.prompts + LOADS_HEADING + c.summary +
+                                CONFIRM + PRINT_QUESTIONS);
     EXPECT_EQ(dir.get("PPROPS"), PPROPS_FILE);
     EXPECT_EQ(dir.get("LAMINATE"), LAMINATE_FILE);
     EXPECT_EQ(dir.get("PLOADS"), c.ploads);
@@ -169,8 +171,8 @@ TEST_P(TypedSession, ScreenAndFilesThenReadBack) {
     const auto second = run_dialogue(dir, FILES_UP_TO_LOADS + keys({"S", "S"}) + PRINT_ANSWERS);
     ASSERT_TRUE(second.finished);
     EXPECT_EQ(second.screen, MATERIALS_Q + MATERIALS_SUMMARY + CONFIRM + LAMINATE_Q +
-                                        LAMINATE_SUMMARY + CONFIRM + DIMENSIONS + LOADS_Q +
-                                        LOADS_HEADING + c.summary + CONFIRM + PRINT_QUESTIONS);
+                                 LAMINATE_SUMMARY + CONFIRM + DIMENSIONS + LOADS_Q + LOADS_HEADING +
+                                 c.summary + CONFIRM + PRINT_QUESTIONS);
     EXPECT_EQ(dir.get("PPROPS"), PPROPS_FILE);
     EXPECT_EQ(dir.get("LAMINATE"), LAMINATE_FILE);
     EXPECT_EQ(dir.get("PLOADS"), c.ploads);

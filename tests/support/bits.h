@@ -6,6 +6,8 @@
 
 namespace veldran::test {
 
-inline std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
+inline std::uint32_t bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
 
 } // namespace veldran::test
