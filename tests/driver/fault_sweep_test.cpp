@@ -73,7 +73,7 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
     ASSERT_EQ(normal.status, 0) << normal.err;
     const std::vector<std::string> calls = lines_of(log); // "N call fd"
     std::remove(log.c_str());
-    ASSERT_GT(calls.size(), 100u);
+    ASSERT_GT(calls.size(), 50u); // the log works: opens, reads, writes, renames
     const std::set<std::string> names = entries(ref);
 
     const std::regex diagnostic(

@@ -71,8 +71,9 @@ class DescriptorSource : public Source {
     bool skip_rest_ = false; // of a line too long to read
 };
 
-/// The screen (standard output, unit 6; every record is written out at once,
-/// and a failed write ends the run with diagnostic 38).
+/// The screen (standard output, unit 6): its records wait and are written
+/// together where they must be seen (see flush_screen()); a failed write ends
+/// the run with diagnostic 38.
 Out& screen();
 /// The keyboard (standard input, unit 5, /dev/stdin), read without read-ahead.
 Source& keyboard();

@@ -34,6 +34,14 @@ volatile sig_atomic_t restore_fd = -1;
 const char* volatile restore_data = nullptr;
 volatile std::size_t restore_size = 0;
 
+// The screen's waiting records: the first screen_len bytes of screen_buf.  A
+// record is copied in before the length covers it, and the length is cleared
+// before a flush hands the bytes to the kernel, so a handler writes each
+// waiting byte once, or never when a flush was under way.
+char screen_buf[1 << 16];
+volatile sig_atomic_t screen_len = 0;
+std::vector<const char*> screen_trace; // the routines when the first record waited
+
 constexpr int CONSOLE_SIGNALS[] = {SIGINT, SIGQUIT, SIGHUP};
 constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
                                   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
@@ -48,6 +56,35 @@ const char* message(Diag d) {
     case Diag::Syntax: return "list-directed I/O syntax error";
     }
     return "";
+}
+
+// From a signal handler: the records waiting for the screen.
+void show_waiting_records() {
+    const std::size_t n = static_cast<std::size_t>(screen_len);
+    std::atomic_signal_fence(std::memory_order_acquire);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(1, screen_buf + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+}
+
+// Hands the waiting records to the kernel; false when that failed.
+bool write_waiting_records() {
+    const std::size_t n = static_cast<std::size_t>(screen_len);
+    if (n == 0) return true;
+    screen_len = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return sys::write_all(1, {screen_buf, n});
+}
+
+[[noreturn]] void end_run(Diag d, int unit, const std::string& file,
+                          const std::vector<const char*>& trace);
+
+[[noreturn]] void screen_failed() {
+    end_run(Diag::WriteError, SCREEN_UNIT, "/dev/stdout", screen_trace);
 }
 
 // Leaves the files as they were: the temporary file goes, a file rewritten
@@ -69,6 +106,7 @@ void on_interrupt(int sig) {
     const std::string_view text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"sv
                                   : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"sv
                                                    : "veldran: severe (200): program aborting due to window-CLOSE event\r\n"sv;
+    show_waiting_records();
     abandon_pending();
     ssize_t ignored = ::write(2, text.data(), text.size());
     (void)ignored;
@@ -78,6 +116,7 @@ void on_interrupt(int sig) {
 // The disposition is back to the default on entry (SA_RESETHAND): raising the
 // signal again ends the process by it, as the parent expects.
 void on_ending_signal(int sig) {
+    show_waiting_records();
     abandon_pending();
     sigset_t just;
     sigemptyset(&just);
@@ -134,18 +173,52 @@ SignalsHeld::SignalsHeld() {
 
 SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
 
+void screen_record(std::string_view line) {
+    const std::size_t len = static_cast<std::size_t>(screen_len);
+    const std::size_t n = line.size() + 2;
+    if (len + n > sizeof screen_buf) {
+        flush_screen();
+        if (n > sizeof screen_buf) {
+            screen_trace = active();
+            std::string r(line);
+            r += "\r\n";
+            if (!sys::write_all(1, r)) screen_failed();
+            return;
+        }
+        return screen_record(line);
+    }
+    if (len == 0) screen_trace = active();
+    std::memcpy(screen_buf + len, line.data(), line.size());
+    std::memcpy(screen_buf + len + line.size(), "\r\n", 2);
+    std::atomic_signal_fence(std::memory_order_release);
+    screen_len = static_cast<sig_atomic_t>(len + n);
+}
+
+void flush_screen() {
+    if (!write_waiting_records()) screen_failed();
+}
+
 void fatal(Diag d, int unit, const std::string& file) {
     if (fatal_hook) fatal_hook(d, unit, file);
+    // The screen would have failed first.
+    if (!write_waiting_records()) screen_failed();
+    end_run(d, unit, file, active());
+}
+
+namespace {
+
+void end_run(Diag d, int unit, const std::string& file, const std::vector<const char*>& trace) {
     std::fflush(stdout);
     abandon_pending();
     std::fprintf(stderr, "veldran: severe (%d): %s, unit %d, file %s\r\n", static_cast<int>(d),
                  message(d), unit, file.c_str());
     std::fputs("Traceback (innermost first):\r\n", stderr);
-    const auto& r = active();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) std::fprintf(stderr, "  %s\r\n", *it);
+    for (auto it = trace.rbegin(); it != trace.rend(); ++it) std::fprintf(stderr, "  %s\r\n", *it);
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+} // namespace
 
 void begin_run() {
     for (int fd = 0; fd <= 2; ++fd) {

@@ -191,6 +191,7 @@ void TextFile::record(std::string_view line) {
 void TextFile::close() {
     if (closed_) return;
     closed_ = true;
+    flush_screen(); // a failing screen is found before any file changes
     switch (way_) {
     case Way::Stream: {
         const bool ok = sys::write_all(fd_, content_);
