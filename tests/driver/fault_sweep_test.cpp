@@ -125,3 +125,36 @@ INSTANTIATE_TEST_SUITE_P(Files, FaultSweep, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "InPlace" : "Replaced"; });
 
 } // namespace
+
+namespace {
+
+// The heaviest session: 60 plies, every matrix printed, a Navier series of
+// 50, all typed.  Its screen records go out together where they must be
+// seen, so the screen takes at most a few writes more than the lines typed,
+// and shows exactly what the program shows without the test hooks.
+TEST(ScreenWrites, FewMoreThanTheLinesTyped) {
+    std::vector<std::string> typed = {"N", "1", "181E9 10.3E9 0.28 7.17E9", "0.02E-6 22.5E-6",
+                                      "0.000125", "S", "N", "30"};
+    for (int i = 0; i < 30; ++i) typed.push_back(i % 2 == 0 ? "1 0" : "1 90");
+    for (const char* k : {"S", "0.4", "0.2", "S", "N", "4", "50", "1", "100", "-200 0", "S", "S",
+                          "S", "S", "S", ""})
+        typed.push_back(k);
+    std::string keyboard;
+    for (const auto& k : typed) keyboard += k + "\r\n";
+
+    ScratchDir dir;
+    const std::string log = dir.path() + ".log";
+    const auto r =
+        run_session(dir, keyboard, Launch{VELDRAN_FAULTS_EXE, {"VELDRAN_FAULT_LOG=" + log}, {}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::size_t screen_writes = 0;
+    for (const auto& l : lines_of(log)) screen_writes += l.ends_with(" write 1");
+    std::remove(log.c_str());
+    EXPECT_GT(screen_writes, 0u);
+    EXPECT_LE(screen_writes, typed.size() + 10);
+
+    ScratchDir plain;
+    EXPECT_EQ(run_session(plain, keyboard).out, r.out);
+}
+
+} // namespace
