@@ -12,6 +12,7 @@
 
 #include "solutions/navier.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/records.h"
@@ -53,15 +54,28 @@ void study(int kmax, float a, float b, const Mat<float, 6, 6>& ABD, const Vec<fl
         }
     }
 
+    // Rows are summed ROWS at a time, K0 to K0 + ROWS - 1: the terms are
+    // visited once, in the order every row adds them, and each goes into
+    // the running sums of the rows that hold it, so each row still adds its
+    // own terms in its own order while the sums of the group, independent of
+    // one another, are formed side by side.
+    constexpr int ROWS = 8;
     const double RBP = double(R) * double(b) / double(PI);
     const double RBP4 = (RBP * RBP) * (RBP * RBP);
-    for (int K = 1; K <= kmax; ++K) {
-        float SUM = 0.0f;
-        for (int i = 1; i <= K; ++i) {
+    for (int K0 = 1; K0 <= kmax; K0 += ROWS) {
+        const int n = std::min(ROWS, kmax - K0 + 1);
+        const int last = K0 + n - 1;
+        float SUM[ROWS] = {};
+        for (int i = 1; i <= last; ++i) {
             const double* row = &term(i, 1);
-            for (int j = 0; j < K; ++j) SUM = stored(row[j] + double(SUM));
+            for (int j = 1; j <= last; ++j) {
+                // Row K0 + r holds the term when i and j are both at most K0 + r.
+                const int first = std::max(0, std::max(i, j) - K0);
+                const double t = row[j - 1];
+                for (int r = first; r < n; ++r) SUM[r] = stored(t + double(SUM[r]));
+            }
         }
-        WMAX[K] = stored(RBP4 * double(SUM));
+        for (int r = 0; r < n; ++r) WMAX[K0 + r] = stored(RBP4 * double(SUM[r]));
     }
 }
 
