@@ -23,6 +23,10 @@ void write_PPROPS(text::Out& f, const MaterialTable& m);
 bool read_LAMINATE(text::Source& f, std::int32_t NMAT, PlyStack& s);
 void write_LAMINATE(text::Out& f, const PlyStack& s);
 
+/// Sets TTOTAL: each ply has the thickness of its material; the sum is
+/// rounded after each ply.
+void sum_thickness(const MaterialTable& m, PlyStack& s);
+
 /// LCASE; LOPT; the six LOADS; TFREE, TASSEM, TSERV; MNMAX for codes 4, 7, 8.
 bool read_PLOADS(text::Source& f, PlateProblem& p);
 void write_PLOADS(text::Out& f, const PlateProblem& p);

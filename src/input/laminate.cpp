@@ -53,13 +53,6 @@ void type_laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
         std::max<std::int64_t>(2 * std::int64_t{N}, std::numeric_limits<std::int32_t>::min()));
 }
 
-/// Each ply has the thickness of its material; the sum is rounded after each ply.
-void sum_thickness(const MaterialTable& m, PlyStack& s) {
-    s.TTOTAL = 0.0f;
-    for (int i = 1; i <= s.NPLY; ++i)
-        s.TTOTAL = stored(double(s.TTOTAL) + double(m.ESPESOR[s.PLYMAT[i]]));
-}
-
 /// The solutions hold for specially orthotropic plates: plies at 0 or 90
 /// degrees.  A NaN angle passes neither test.
 bool at_0_or_90(float angle) {

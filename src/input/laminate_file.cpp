@@ -19,6 +19,12 @@ bool read_LAMINATE(Source& f, std::int32_t NMAT, PlyStack& s) {
     return true;
 }
 
+void sum_thickness(const MaterialTable& m, PlyStack& s) {
+    s.TTOTAL = 0.0f;
+    for (int i = 1; i <= s.NPLY; ++i)
+        s.TTOTAL = static_cast<float>(double(s.TTOTAL) + double(m.ESPESOR[s.PLYMAT[i]]));
+}
+
 void write_LAMINATE(Out& f, const PlyStack& s) {
     write(f, {A1}, {s.SYMFLAG});
     list_write(f, {s.NPLY});

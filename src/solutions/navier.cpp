@@ -33,7 +33,7 @@ Vec<double, MAXROWS> odd_sines(int kmax, double d) {
 /// load coefficient of the term m = 2i − 1, n = 2j − 1.
 template <class Coefficient>
 void study(int kmax, float a, float b, const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS,
-           Vec<float, MAXROWS>& WMAX, Coefficient QMN) {
+           Vec<float, MAXROWS>& WMAX, bool last_only, Coefficient QMN) {
     const float R = stored(double(a) / double(b));
     const float D11 = ABD(4, 4), D12 = ABD(4, 5), D22 = ABD(5, 5), D66 = ABD(6, 6);
     const double Nxx = LOADS[1], Nyy = LOADS[2];
@@ -62,7 +62,7 @@ void study(int kmax, float a, float b, const Mat<float, 6, 6>& ABD, const Vec<fl
     constexpr int ROWS = 8;
     const double RBP = double(R) * double(b) / double(PI);
     const double RBP4 = (RBP * RBP) * (RBP * RBP);
-    for (int K0 = 1; K0 <= kmax; K0 += ROWS) {
+    for (int K0 = last_only ? kmax : 1; K0 <= kmax; K0 += ROWS) {
         const int n = std::min(ROWS, kmax - K0 + 1);
         const int last = K0 + n - 1;
         float SUM[ROWS] = {};
@@ -84,27 +84,25 @@ int rows(std::int32_t MNMAX) {
     return MNMAX < MAXROWS ? int(MNMAX) : MAXROWS;
 }
 
-} // namespace
-
-void UNIF(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
-          const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+void uniform(bool last_only, std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+             const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const float T16 = stored(double(LOADS[6]) * 16.0);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float XM, float XN) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float XM, float XN) {
         const float G = stored(double(PI) * double(PI) * (double(XM) * double(XN)));
         const float T = stored(half[i] * double(T16));
         return stored(half[j] * double(T) / double(G));
     });
 }
 
-void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
-            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+void patch(bool last_only, std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const Vec<double, MAXROWS> quarter = odd_sines(kmax, 4.0);
     const float T64 = stored(double(LOADS[6]) * 64.0);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float XM, float XN) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float XM, float XN) {
         float S = stored(half[j]);
         S = stored(half[i] * double(S));
         S = stored(quarter[i] * double(S));
@@ -116,19 +114,49 @@ void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
     });
 }
 
-void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+void point(bool last_only, std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
     const int kmax = rows(MNMAX);
     const Vec<double, MAXROWS> half = odd_sines(kmax, 2.0);
     const float T4 = stored(double(LOADS[6]) * 4.0);
     const double AB = double(a) * double(b);
-    study(kmax, a, b, ABD, LOADS, WMAX, [&](int i, int j, float, float) {
+    study(kmax, a, b, ABD, LOADS, WMAX, last_only, [&](int i, int j, float, float) {
         // (−1)^E with E = (M + N)/2 − 1 = i + j − 2.
         const int SIGN = (i + j) % 2 == 0 ? 1 : -1;
         float T = stored(double(SIGN) * double(T4));
         T = stored(half[i] * double(T));
         return stored(half[j] * double(T) / AB);
     });
+}
+
+} // namespace
+
+void UNIF(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+          const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    uniform(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    patch(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
+           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX) {
+    point(false, MNMAX, a, b, ABD, LOADS, WMAX);
+}
+
+float navier_last_row(std::int32_t LCASE, std::int32_t MNMAX, float a, float b,
+                      const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS) {
+    if (rows(MNMAX) < 1) return NAN;
+    Vec<float, MAXROWS> WMAX{};
+    if (LCASE == 4)
+        uniform(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    else if (LCASE == 7)
+        patch(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    else
+        point(true, MNMAX, a, b, ABD, LOADS, WMAX);
+    return WMAX[rows(MNMAX)];
 }
 
 } // namespace veldran

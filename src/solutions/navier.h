@@ -22,4 +22,10 @@ void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
 void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
+/// Row MNMAX alone of the study for code 4 (UNIF), 7 (INTERN) or 8 (POINT),
+/// bit for bit the value the whole study gives there, at the cost of its
+/// terms and one sum.  NaN for a series size below 1.
+float navier_last_row(std::int32_t LCASE, std::int32_t MNMAX, float a, float b,
+                      const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS);
+
 } // namespace veldran

@@ -80,6 +80,13 @@ TEST(TextFileDeathTest, ADirectoryOfThatNameIsAnOpenFailure) {
                 "severe \\(30\\): open failure, unit 10");
 }
 
+TEST(OpenForReadingDeathTest, RefusingToCreateAMissingFileIsAnOpenFailure) {
+    ScratchDir dir;
+    EXPECT_EXIT(open_for_reading(dir.file("PPROPS"), DATA_UNIT, Missing::Refuse),
+                ::testing::ExitedWithCode(1), "severe \\(30\\): open failure, unit 10");
+    EXPECT_FALSE(dir.exists("PPROPS"));
+}
+
 TEST(OpenForReading, AMissingFileIsCreatedEmpty) {
     ScratchDir dir;
     auto src = open_for_reading(dir.file("PPROPS"), DATA_UNIT);

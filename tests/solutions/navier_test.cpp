@@ -66,6 +66,23 @@ TEST(Navier, RowsAreBitForBitTheLiteralEvaluation) {
     }
 }
 
+TEST(Navier, LastRowAloneIsBitForBitTheStudysLastRow) {
+    const std::int32_t codes[] = {4, 7, 8}; // in the order of `series`
+    for (const Plate& p : plates) {
+        const Vec<float, 6> L = loads(p, 2.5f);
+        for (int s = 0; s < 3; ++s)
+            for (const std::int32_t MNMAX : {1, 7, 50}) {
+                Vec<float, MAXROWS> full{};
+                series[s].routine(MNMAX, p.a, p.b, p.s.ABD, L, full);
+                EXPECT_EQ(bits(navier_last_row(codes[s], MNMAX, p.a, p.b, p.s.ABD, L)),
+                          bits(full[MNMAX]))
+                    << series[s].name << ", " << p.name << ", MNMAX " << MNMAX;
+            }
+    }
+    EXPECT_TRUE(
+        std::isnan(navier_last_row(4, 0, 1.0f, 1.0f, plates[0].s.ABD, loads(plates[0], 1.0f))));
+}
+
 TEST(Navier, OverloadedPlateHasNegativeTerms) {
     // The fourth plate is what its name says: the first row changes sign.
     const Plate& p = plates[3];

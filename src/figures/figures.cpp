@@ -1,0 +1,305 @@
+// Each figure is a PLplot stream of its own on the svg device, written to a
+// temporary file, read back and removed.  Colour map 0 is PLplot's default
+// with a white background and black axes; map 1 runs blue, white, red for
+// signed fields.
+
+#include "figures/figures.h"
+
+#include <plplot/plplot.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+namespace veldran::figures {
+
+namespace {
+
+/// An svg stream into a temporary file, ended and read back by svg().
+class Stream {
+  public:
+    Stream(double width, double height) {
+        const char* tmp = std::getenv("TMPDIR");
+        path_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/veldran-study-XXXXXX";
+        const int fd = mkstemp(path_.data());
+        if (fd < 0) throw std::runtime_error("cannot make a temporary file for a figure");
+        ::close(fd);
+        plmkstrm(&stream_);
+        plsdev("svg");
+        plsfnam(path_.c_str());
+        plspage(0, 0, PLINT(width), PLINT(height), 0, 0);
+        plscolbg(255, 255, 255);
+        plscol0(1, 0, 0, 0);
+        plinit();
+        plfontld(1);
+        pladv(0);
+    }
+    ~Stream() {
+        if (open_) plend1();
+        std::remove(path_.c_str());
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    std::string svg() {
+        plend1();
+        open_ = false;
+        std::ifstream f(path_, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+  private:
+    std::string path_;
+    PLINT stream_ = 0;
+    bool open_ = true;
+};
+
+/// Distinct colours for curves, cycled (map 0 indices).
+constexpr PLINT CURVE_COLOURS[] = {9, 3, 8, 13, 10, 12, 15, 11};
+
+void set_curve_colours() {
+    // Darker than PLplot's defaults, readable on white and in print.
+    plscol0(9, 31, 119, 180);
+    plscol0(3, 44, 160, 44);
+    plscol0(8, 214, 39, 40);
+    plscol0(13, 148, 103, 189);
+    plscol0(10, 140, 86, 75);
+    plscol0(12, 227, 119, 194);
+    plscol0(15, 127, 127, 127);
+    plscol0(11, 188, 189, 34);
+    plscol0(2, 255, 127, 14);
+}
+
+std::pair<double, double> padded(double lo, double hi) {
+    if (!(hi > lo)) {
+        const double d = lo == 0.0 ? 1.0 : std::fabs(lo) * 0.1;
+        return {lo - d, hi + d};
+    }
+    const double d = (hi - lo) * 0.05;
+    return {lo - d, hi + d};
+}
+
+void blue_white_red() {
+    PLFLT pos[] = {0.0, 0.5, 1.0};
+    PLFLT r[] = {0.13, 1.0, 0.70};
+    PLFLT g[] = {0.40, 1.0, 0.09};
+    PLFLT b[] = {0.67, 1.0, 0.17};
+    plscmap1n(256);
+    plscmap1l(1, 3, pos, r, g, b, nullptr);
+}
+
+} // namespace
+
+std::string line_svg(const LineFigure& f) {
+    Stream s(f.width, f.height);
+    set_curve_colours();
+    double xlo = std::numeric_limits<double>::infinity(), xhi = -xlo, ylo = xlo, yhi = -xlo;
+    for (const Series& c : f.series)
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            if (!std::isfinite(c.y[i]) || !std::isfinite(c.x[i])) continue;
+            xlo = std::min(xlo, c.x[i]);
+            xhi = std::max(xhi, c.x[i]);
+            ylo = std::min(ylo, c.y[i]);
+            yhi = std::max(yhi, c.y[i]);
+        }
+    if (!std::isfinite(xlo)) xlo = 0, xhi = 1, ylo = 0, yhi = 1;
+    const auto [y0, y1] = f.ymax > f.ymin ? std::pair{f.ymin, f.ymax} : padded(ylo, yhi);
+    const auto [x0, x1] = xhi > xlo ? std::pair{xlo, xhi} : padded(xlo, xhi);
+
+    bool legend = !f.markers.empty();
+    for (const Series& c : f.series) legend = legend || !c.label.empty();
+    plschr(0, 1.1);
+    // The legend, when there is one, stands to the right of the plot.
+    plvpor(0.11, legend ? 0.72 : 0.97, 0.12, 0.9);
+    plwind(x0, x1, y0, y1);
+    plcol0(1);
+    plbox("bcnst", 0, 0, "bcnstv", 0, 0);
+    pllab(f.xlabel.c_str(), f.ylabel.c_str(), f.title.c_str());
+
+    std::vector<PLINT> opts, colours, styles, symbol_colours, symbol_numbers;
+    std::vector<PLFLT> widths, symbol_scales;
+    std::vector<const char*> texts, symbols;
+    int k = 0;
+    for (const Series& c : f.series) {
+        const PLINT colour = c.colour > 0 ? c.colour : CURVE_COLOURS[k++ % 8];
+        plcol0(colour);
+        pllsty(c.style);
+        plwidth(c.width);
+        // NaN values split the curve into runs.
+        std::size_t i = 0;
+        while (i < c.x.size()) {
+            while (i < c.x.size() && !std::isfinite(c.y[i])) ++i;
+            std::size_t j = i;
+            while (j < c.x.size() && std::isfinite(c.y[j])) ++j;
+            if (j - i >= 2) plline(PLINT(j - i), c.x.data() + i, c.y.data() + i);
+            i = j;
+        }
+        if (c.label.empty()) continue;
+        opts.push_back(PL_LEGEND_LINE);
+        colours.push_back(colour);
+        styles.push_back(c.style);
+        widths.push_back(c.width);
+        texts.push_back(c.label.c_str());
+        symbols.push_back("");
+        symbol_colours.push_back(colour);
+        symbol_numbers.push_back(0);
+        symbol_scales.push_back(1.0);
+    }
+    pllsty(1);
+    plwidth(1.0);
+    for (const Marker& m : f.markers) {
+        plcol0(1);
+        PLFLT x = m.x, y = m.y;
+        plssym(0, 1.6);
+        plpoin(1, &x, &y, 4);
+        if (m.label.empty()) continue;
+        opts.push_back(PL_LEGEND_SYMBOL);
+        colours.push_back(1);
+        styles.push_back(1);
+        widths.push_back(1.0);
+        texts.push_back(m.label.c_str());
+        symbols.push_back("#(840)");
+        symbol_colours.push_back(1);
+        symbol_numbers.push_back(1);
+        symbol_scales.push_back(1.6);
+    }
+    if (!texts.empty()) {
+        const PLINT n = PLINT(texts.size());
+        std::vector<PLINT> box_colours(texts.size(), 0), box_patterns(texts.size(), 0);
+        std::vector<PLFLT> box_scales(texts.size(), 0.0), box_widths(texts.size(), 0.0);
+        PLFLT w = 0, h = 0;
+        plschr(0, 0.85);
+        std::vector<PLINT> text_colours(texts.size(), 1);
+        pllegend(&w, &h, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
+                 PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, 0.02, 0.0, 0.05, 0, 1, 1, 0, 0, n,
+                 opts.data(), 1.0, 1.0, 1.6, 0.0, text_colours.data(), texts.data(),
+                 box_colours.data(), box_patterns.data(), box_scales.data(), box_widths.data(),
+                 colours.data(), styles.data(), widths.data(), symbol_colours.data(),
+                 symbol_scales.data(), symbol_numbers.data(), symbols.data());
+    }
+    return s.svg();
+}
+
+std::string contour_svg(const ContourFigure& f) {
+    Stream s(f.width, f.height);
+    const PLINT nx = PLINT(f.x.size()), ny = PLINT(f.y.size());
+    double zlo = std::numeric_limits<double>::infinity(), zhi = -zlo;
+    for (double v : f.z)
+        if (std::isfinite(v)) zlo = std::min(zlo, v), zhi = std::max(zhi, v);
+    if (!std::isfinite(zlo)) zlo = zhi = 0.0;
+    // Symmetric about zero so that white is zero.
+    const double zmax = std::max({std::fabs(zlo), std::fabs(zhi), 1e-300});
+    const double lo = zlo < 0.0 ? -zmax : 0.0, hi = zmax;
+    constexpr int NSHADES = 20;
+    std::vector<PLFLT> levels(NSHADES + 1);
+    for (int i = 0; i <= NSHADES; ++i) levels[std::size_t(i)] = lo + (hi - lo) * i / NSHADES;
+    blue_white_red();
+    if (lo >= 0.0) {
+        // One sign only: white to red.
+        PLFLT pos[] = {0.0, 1.0}, r[] = {1.0, 0.70}, g[] = {1.0, 0.09}, b[] = {1.0, 0.17};
+        plscmap1l(1, 2, pos, r, g, b, nullptr);
+    }
+
+    std::vector<PLFLT*> rows(static_cast<std::size_t>(nx));
+    std::vector<PLFLT> z(f.z);
+    for (PLINT i = 0; i < nx; ++i)
+        rows[std::size_t(i)] = z.data() + std::size_t(i) * std::size_t(ny);
+
+    const double xa = f.x.front(), xb = f.x.back(), ya = f.y.front(), yb = f.y.back();
+    plschr(0, 1.1);
+    // The plate to scale, leaving room on the right for the colour bar.
+    plvpas(0.14, 0.78, 0.12, 0.9, (yb - ya) / (xb - xa));
+    plwind(xa, xb, ya, yb);
+    plshades(rows.data(), nx, ny, nullptr, xa, xb, ya, yb, levels.data(), NSHADES + 1, 1.0, 0, 0.0,
+             plfill, true, nullptr, nullptr);
+    if (f.nodal_lines && lo < 0.0) {
+        PLFLT zero[] = {0.0};
+        PLcGrid g{
+            const_cast<PLFLT*>(f.x.data()), const_cast<PLFLT*>(f.y.data()), nullptr, nx, ny, 0};
+        plcol0(1);
+        plwidth(2.0);
+        plcont(rows.data(), nx, ny, 1, nx, 1, ny, zero, 1, pltr1, &g);
+        plwidth(1.0);
+    }
+    plcol0(1);
+    plbox("bcnst", 0, 0, "bcnstv", 0, 0);
+    pllab(f.xlabel.c_str(), f.ylabel.c_str(), f.title.c_str());
+
+    PLFLT w = 0, h = 0;
+    PLINT label_opts[] = {PL_COLORBAR_LABEL_TOP};
+    const char* labels[] = {f.bar_label.c_str()};
+    const char* axis_opts[] = {"bcvtm"};
+    PLFLT ticks[] = {0.0};
+    PLINT subticks[] = {0};
+    PLINT nvalues[] = {NSHADES + 1};
+    const PLFLT* values[] = {levels.data()};
+    plschr(0, 0.8);
+    plcolorbar(&w, &h, PL_COLORBAR_SHADE, PL_POSITION_RIGHT, 0.03, 0.0,
+               0.04, 0.78, 0, 1, 1, 0.0, 0.0, 0, 0.0, 1, label_opts, labels, 1, axis_opts, ticks,
+               subticks, nvalues, values);
+    return s.svg();
+}
+
+std::string layers_svg(const LayerFigure& f) {
+    Stream s(f.width, f.height);
+    set_curve_colours();
+    if (f.layers.empty()) return s.svg();
+    const double zlo = f.layers.front().z0, zhi = f.layers.back().z1;
+    plschr(0, 1.0);
+    plvpor(0.12, 0.86, 0.1, 0.9);
+    plwind(0.0, 1.0, zlo, zhi);
+    // Light tints, so that the hatching and the labels show.
+    constexpr int TINTS[5][3] = {
+        {255, 214, 170}, {180, 210, 240}, {190, 230, 190}, {220, 200, 235}, {245, 200, 225}};
+    const bool room = f.layers.size() <= 24;
+    for (const Layer& l : f.layers) {
+        PLFLT x[] = {0.0, 1.0, 1.0, 0.0}, y[] = {l.z0, l.z0, l.z1, l.z1};
+        const int* tint = TINTS[((l.colour % 5) + 5) % 5];
+        plscol0(14, tint[0], tint[1], tint[2]);
+        plcol0(14);
+        plpsty(0);
+        plfill(4, x, y);
+        // Lines at the fibre angle.
+        PLINT inc = PLINT(std::lround(l.angle * 10.0)), del = 1500;
+        plcol0(15);
+        plpat(1, &inc, &del);
+        plfill(4, x, y);
+        plpsty(0);
+        plcol0(1);
+        plline(4, x, y);
+        if (room) {
+            plschr(0, std::min(0.9, 24.0 / double(f.layers.size()) * 0.35));
+            PLFLT bx[] = {0.3, 0.7, 0.7, 0.3};
+            PLFLT by[] = {l.z0 + 0.2 * (l.z1 - l.z0), l.z0 + 0.2 * (l.z1 - l.z0),
+                          l.z1 - 0.2 * (l.z1 - l.z0), l.z1 - 0.2 * (l.z1 - l.z0)};
+            plcol0(0);
+            plfill(4, bx, by);
+            plcol0(1);
+            plptex(0.5, 0.5 * (l.z0 + l.z1), 1.0, 0.0, 0.5, l.label.c_str());
+        }
+    }
+    // The mid-plane, named beside the stack.
+    plcol0(8);
+    pllsty(2);
+    plwidth(2.5);
+    PLFLT mx[] = {0.0, 1.0}, my[] = {0.5 * (zlo + zhi), 0.5 * (zlo + zhi)};
+    plline(2, mx, my);
+    plmtex("rv", 0.5, (0.5 * (zlo + zhi) - zlo) / (zhi - zlo), 0.0, "mid-plane");
+    pllsty(1);
+    plwidth(1.0);
+    plcol0(1);
+    plschr(0, 1.0);
+    plbox("bc", 0, 0, "bcnstv", 0, 0);
+    pllab("", f.zlabel.c_str(), f.title.c_str());
+    return s.svg();
+}
+
+} // namespace veldran::figures

@@ -1,0 +1,42 @@
+#pragma once
+/// The veldran-study command line: the options every subcommand shares, the
+/// registration of each subcommand, and the run that turns every failure into
+/// one line on standard error and status 2.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "study/problem.h"
+
+namespace CLI {
+class App;
+}
+
+namespace veldran::study_app {
+
+/// Options of the program itself, given before or after the subcommand.
+struct Common {
+    std::string dir = ".";
+    std::string length, width; ///< as typed; parsed when the problem is loaded
+    std::ostream* out = nullptr;
+};
+
+/// The problem of --dir with --length and --width.
+study::Problem load(const Common& c);
+
+/// The example every --help ends with; `tail` is the subcommand and its options.
+std::string example(const std::string& tail);
+
+// One registration per subcommand, each in its own file.
+void add_summary(CLI::App& app, Common& c);
+void add_curves(CLI::App& app, Common& c);
+void add_field(CLI::App& app, Common& c);
+void add_report(CLI::App& app, Common& c);
+void add_strength(CLI::App& app, Common& c);
+
+/// Runs veldran-study on `args` (the program name excluded); returns the exit
+/// status: 0, or 2 after one line on `err`.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace veldran::study_app

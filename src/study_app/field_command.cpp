@@ -1,0 +1,60 @@
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <ostream>
+
+#include "field/field.h"
+#include "figures/figures.h"
+#include "study/output.h"
+#include "study_app/app.h"
+
+namespace veldran::study_app {
+
+namespace {
+
+struct FieldOptions {
+    int grid = 51;
+    int condition = 1;
+    std::string csv, svg;
+};
+
+} // namespace
+
+void add_field(CLI::App& app, Common& c) {
+    auto* cmd = app.add_subcommand(
+        "field", "The deflected surface w(x,y) of the stored load case, or the buckling mode "
+                 "shape of cases 5 and 6, on a grid over the plate");
+    auto o = std::make_shared<FieldOptions>();
+    cmd->add_option("--grid", o->grid, "Points along each side, 2 to 1001")
+        ->type_name("N")
+        ->capture_default_str();
+    cmd->add_option("--condition", o->condition,
+                    "Buckling condition whose mode is drawn, 1 or 2 in the report's order")
+        ->type_name("N")
+        ->capture_default_str();
+    cmd->add_option("--csv", o->csv, "Write x, y, w of every grid point to this file")
+        ->type_name("FILE");
+    cmd->add_option("--svg", o->svg,
+                    "Draw a filled contour map to this SVG file (shaded on at most " +
+                        std::to_string(field::SHADING_GRID) + " points a side)")
+        ->type_name("FILE");
+    cmd->footer(example("field --grid 101 --csv mode.csv --svg mode.svg"));
+    cmd->callback([&c, o] {
+        if (!o->csv.empty()) study::check_output_path("--csv", o->csv);
+        if (!o->svg.empty()) study::check_output_path("--svg", o->svg);
+        const study::Problem p = load(c);
+        const field::Field f = field::compute(p, o->grid, o->condition);
+        const std::string csv = field::field_csv(f);
+        std::string svg;
+        if (!o->svg.empty()) {
+            const int shading = std::min(o->grid, field::SHADING_GRID);
+            svg = figures::contour_svg(field::field_figure(
+                shading == o->grid ? f : field::compute(p, shading, o->condition)));
+        }
+        if (!o->csv.empty()) study::write_output(o->csv, csv);
+        if (!o->svg.empty()) study::write_output(o->svg, svg);
+        if (o->csv.empty() && o->svg.empty()) *c.out << csv;
+    });
+}
+
+} // namespace veldran::study_app

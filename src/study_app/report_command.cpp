@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+#include "page/sections.h"
+#include "study/cases.h"
+#include "study/output.h"
+#include "study_app/app.h"
+#include "study_app/sections.h"
+#include "study_app/strength_section.h"
+
+namespace veldran::study_app {
+
+void add_report(CLI::App& app, Common& c) {
+    auto* cmd = app.add_subcommand(
+        "report", "One self-contained HTML page: problem, stacking, stiffness, result, figures");
+    auto html = std::make_shared<std::string>();
+    cmd->add_option("--html", *html, "The page to write")->type_name("FILE")->required();
+    cmd->footer(example("report --html plate.html"));
+    cmd->callback([&c, html] {
+        study::check_output_path("--html", *html);
+        const study::Problem p = load(c);
+        const std::string title = "Plate study: " + study::case_title(p.plate);
+        study::write_output(*html, page::render_page(title, p, report_sections()));
+        *c.out << "wrote " << *html << "\n";
+        if (const auto note = strength_note(p)) *c.out << *note;
+    });
+}
+
+} // namespace veldran::study_app
