@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -174,22 +175,20 @@ SignalsHeld::SignalsHeld() {
 SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
 
 void screen_record(std::string_view line) {
-    const std::size_t len = static_cast<std::size_t>(screen_len);
     const std::size_t n = line.size() + 2;
-    if (len + n > sizeof screen_buf) {
-        flush_screen();
-        if (n > sizeof screen_buf) {
-            screen_trace = active();
-            std::string r(line);
-            r += "\r\n";
-            if (!sys::write_all(1, r)) screen_failed();
-            return;
-        }
-        return screen_record(line);
+    if (static_cast<std::size_t>(screen_len) + n > sizeof screen_buf) flush_screen();
+    if (n > sizeof screen_buf) { // a record longer than the buffer goes out alone
+        screen_trace = active();
+        std::string r(line);
+        r += "\r\n";
+        if (!sys::write_all(1, r)) screen_failed();
+        return;
     }
+    const std::size_t len = static_cast<std::size_t>(screen_len);
     if (len == 0) screen_trace = active();
-    std::memcpy(screen_buf + len, line.data(), line.size());
-    std::memcpy(screen_buf + len + line.size(), "\r\n", 2);
+    char* at = std::copy(line.begin(), line.end(), screen_buf + len);
+    *at++ = '\r';
+    *at = '\n';
     std::atomic_signal_fence(std::memory_order_release);
     screen_len = static_cast<sig_atomic_t>(len + n);
 }
