@@ -11,8 +11,9 @@
 #include "driver/text/console.h"
 #include "input/data_files.h"
 // clang-format off
-#include "support/dialogue_texts.h"
 #include "support/dialogue.h"
+#include "support/dialogue_texts.h"
+#include "support/lines.h"
 
 using namespace veldran;
 // clang-format on
@@ -274,7 +275,7 @@ TEST(DataFiles, DirectoryOfThatNameEndsTheRun) {
     }
 }
 
-text::TextSource source_of(const text::Lines& lines) {
+text::TextSource source_of(const Lines& lines) {
     std::string content;
     for (const auto& l : lines.lines) content += l + "\n";
     return text::TextSource(content);
@@ -303,7 +304,7 @@ TEST(DataFiles, WritersReadBack) {
     for (int i = 1; i <= 6; ++i) p.LOADS[i] = 1.5f * float(i) - 3.0f;
     p.TFREE = 177.0f, p.TASSEM = 22.25f, p.TSERV = -40.0f;
 
-    text::Lines f1, f2, f3;
+    Lines f1, f2, f3;
     write_PPROPS(f1, m);
     write_LAMINATE(f2, s);
     write_PLOADS(f3, p);

@@ -8,12 +8,13 @@
 
 #include "driver/text/console.h"
 #include "report/output.h"
+#include "support/lines.h"
 #include "support/report_problem.h"
 #include "support/session.h"
 
 using namespace veldran;
 using namespace veldran::test;
-using text::Lines;
+using test::Lines;
 
 namespace {
 

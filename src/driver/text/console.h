@@ -92,13 +92,6 @@ class Tee : public Out {
     Out& second_;
 };
 
-/// Collects records in memory (for tests and for building text).
-class Lines : public Out {
-  public:
-    void record(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
 /// Lines held in memory, as a source (for tests and for data files).
 class TextSource : public Source {
   public:
