@@ -133,8 +133,8 @@ namespace {
 // seen, so the screen takes at most a few writes more than the lines typed,
 // and shows exactly what the program shows without the test hooks.
 TEST(ScreenWrites, FewMoreThanTheLinesTyped) {
-    std::vector<std::string> typed = {"N", "1", "181E9 10.3E9 0.28 7.17E9", "0.02E-6 22.5E-6",
-                                      "0.000125", "S", "N", "30"};
+    std::vector<std::string> typed = {
+        "N", "1", "181E9 10.3E9 0.28 7.17E9", "0.02E-6 22.5E-6", "0.000125", "S", "N", "30"};
     for (int i = 0; i < 30; ++i) typed.push_back(i % 2 == 0 ? "1 0" : "1 90");
     for (const char* k : {"S", "0.4", "0.2", "S", "N", "4", "50", "1", "100", "-200 0", "S", "S",
                           "S", "S", "S", ""})
