@@ -1,11 +1,16 @@
 // Cost of the plate solutions. The convergence study at MNMAX = 50 adds
-// 42 925 terms; its floor is a bare loop of as many float-rounded additions,
-// and the literal evaluation (every sine again for every term of every row)
-// shows what the term table saves.
+// 42 925 terms; its floor is a bare loop of as many float-rounded additions
+// in one chain, and the literal evaluation (every sine again for every term
+// of every row) shows what the term table saves.  Before the benchmarks, each
+// study is timed against that floor (medians of interleaved runs) and checked
+// bit for bit against the literal evaluation.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "solutions/buck1.h"
@@ -40,8 +45,8 @@ struct Plate {
     }
 };
 
-using Routine = void (*)(const std::int32_t&, const float&, const float&, const Mat<float, 6, 6>&,
-                         const Vec<float, 6>&, Vec<float, MAXROWS>&);
+using Routine = void (*)(std::int32_t, float, float, const Mat<float, 6, 6>&, const Vec<float, 6>&,
+                         Vec<float, MAXROWS>&);
 
 void study(benchmark::State& state, Routine routine) {
     const Plate p;
@@ -64,16 +69,72 @@ void literal_study(benchmark::State& state, literal::Load load) {
     }
 }
 
-/// The floor: 42 925 additions, each rounded to float, in one chain.
-void BM_BareSumLoop(benchmark::State& state) {
+std::vector<double> floor_terms() {
     std::vector<double> terms(STUDY_TERMS);
     for (int i = 0; i < STUDY_TERMS; ++i) terms[std::size_t(i)] = 1.0 / (1.0 + i % 97);
+    return terms;
+}
+
+/// The floor: 42 925 additions, each rounded to float, in one chain.
+float bare_sum(const std::vector<double>& terms) {
+    float SUM = 0.0f;
+    for (double t : terms) SUM = float(t + double(SUM));
+    return SUM;
+}
+
+void BM_BareSumLoop(benchmark::State& state) {
+    const std::vector<double> terms = floor_terms();
     benchmark::DoNotOptimize(terms.data());
     for (auto _ : state) {
-        float SUM = 0.0f;
-        for (double t : terms) SUM = float(t + double(SUM));
+        float SUM = bare_sum(terms);
         benchmark::DoNotOptimize(SUM);
     }
+}
+
+/// Each study's median time over the floor's, runs interleaved, and whether
+/// its rows are bit for bit those of the literal evaluation.  Returns false
+/// when a study differs or takes more than half the floor.
+bool studies_against_the_floor() {
+    using Clock = std::chrono::steady_clock;
+    const Plate p;
+    const std::vector<double> terms = floor_terms();
+    const struct {
+        const char* name;
+        Routine routine;
+        literal::Load load;
+    } studies[] = {{"UNIF", UNIF, literal::Load::UNIF},
+                   {"INTERN", INTERN, literal::Load::INTERN},
+                   {"POINT", POINT, literal::Load::POINT}};
+    bool all_good = true;
+    for (const auto& s : studies) {
+        Vec<float, MAXROWS> WMAX{}, expected{};
+        s.routine(50, p.a, p.b, p.ABD, p.LOADS, WMAX);
+        literal::study(s.load, 50, p.a, p.b, p.ABD, p.LOADS, expected);
+        const bool same = std::memcmp(&WMAX, &expected, sizeof WMAX) == 0;
+        std::vector<double> floor_ns, study_ns;
+        for (int run = 0; run < 301; ++run) {
+            auto t0 = Clock::now();
+            float sum = bare_sum(terms);
+            benchmark::DoNotOptimize(sum);
+            auto t1 = Clock::now();
+            s.routine(50, p.a, p.b, p.ABD, p.LOADS, WMAX);
+            benchmark::DoNotOptimize(WMAX);
+            auto t2 = Clock::now();
+            floor_ns.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+            study_ns.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+        }
+        const auto median = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        const double ratio = median(study_ns) / median(floor_ns);
+        std::printf("study %-6s %8.1f us = %.2f x the single-chain floor (%.1f us), %s\n", s.name,
+                    median(study_ns) / 1000.0, ratio, median(floor_ns) / 1000.0,
+                    same ? "bit-identical to the literal evaluation" : "DIFFERS from the literal");
+        all_good = all_good && same && ratio <= 0.5;
+    }
+    std::fflush(stdout);
+    return all_good;
 }
 
 void BM_BUCK1(benchmark::State& state) {
@@ -111,4 +172,11 @@ BENCHMARK_CAPTURE(literal_study, POINT, literal::Load::POINT);
 BENCHMARK(BM_BUCK1)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(BM_THERM);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const bool good = studies_against_the_floor();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return good ? 0 : 1;
+}

@@ -10,9 +10,10 @@
 #include "input/data_files.h"
 #include "solutions/solve.h"
 #include "stiffness/chain.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
+using namespace veldran::input;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "records/records.h"
 #include "report/output.h"
 #include "stiffness/chain.h"
+#include "support/lines.h"
 
 namespace veldran::fuzz {
 
@@ -59,7 +60,7 @@ inline void stiffness_and_echo(const MaterialTable& m, const PlyStack& s) {
     PlateProblem plate{};
     plate.a = 2.0f;
     plate.b = 1.0f;
-    text::Lines echo;
+    test::Lines echo;
     report::write_input_echo(echo, m, s, plate, PrintOptions{'S', 'S', 'S', 'S'}, ls);
 }
 
@@ -67,12 +68,12 @@ inline void stiffness_and_echo(const MaterialTable& m, const PlyStack& s) {
 /// it reads back to must write the same text again.
 template <class Record, class Write, class Read>
 void require_stable_write_back(const Record& r, Write write, Read read, const char* file) {
-    text::Lines once;
+    test::Lines once;
     write(once, r);
     text::TextSource again(file_text(once.lines), text::DATA_UNIT, file);
     Record back{};
     require(read(again, back), "a written file is accepted");
-    text::Lines twice;
+    test::Lines twice;
     write(twice, back);
     require(twice.lines == once.lines, "a file read back writes the same text");
 }

@@ -8,9 +8,10 @@
 
 #include "fuzz/fuzz_support.h"
 #include "input/data_files.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::text;
 
 namespace {

@@ -9,9 +9,10 @@
 #include "fuzz/fuzz_support.h"
 #include "input/data_files.h"
 #include "solutions/solve.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::text;
 
 namespace {
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(p.LCASE >= 1 && p.LCASE <= 8, "an accepted code is one the program knows");
     PlateResults r{};
     SOLVE(p, ls, r);
-    Lines block;
+    test::Lines block;
     report::write_results(block, p, r);
 
     fuzz::require_stable_write_back(p, write_PLOADS, read_PLOADS, "PLOADS");

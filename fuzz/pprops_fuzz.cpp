@@ -10,6 +10,7 @@
 #include "input/data_files.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::text;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

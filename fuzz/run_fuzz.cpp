@@ -26,6 +26,7 @@
 #include "solutions/solve.h"
 
 using namespace veldran;
+using namespace veldran::input;
 using namespace veldran::text;
 namespace fs = std::filesystem;
 

@@ -153,7 +153,7 @@ Curves sweep(const Problem& p, const Sweep& s) {
             c.envelopes[0].n.push_back(1);
             continue;
         }
-        if (navier_code(pl.LCASE)) {
+        if (input::navier_code(pl.LCASE)) {
             c.envelopes[0].value.push_back(
                 navier_last_row(pl.LCASE, pl.MNMAX, a, b, p.stiffness.ABD, pl.LOADS));
             c.envelopes[0].m.push_back(pl.MNMAX);

@@ -104,7 +104,7 @@ Field compute(const Problem& p, int grid, int condition) {
     f.y = grid_lines(p.plate.b, grid);
     f.w.assign(f.x.size() * f.y.size(), 0.0);
     const int LCASE = p.plate.LCASE;
-    if (navier_code(LCASE)) {
+    if (input::navier_code(LCASE)) {
         navier_grid(p, f);
         f.title = "Deflection w(x,y), Navier series to m = n = " + std::to_string(p.plate.MNMAX);
         return f;

@@ -12,7 +12,7 @@
 #include "driver/text/console.h"
 #include "records/records.h"
 
-namespace veldran {
+namespace veldran::input {
 
 /// NMAT, then the seven properties of each material.
 bool read_PPROPS(text::Source& f, MaterialTable& m);
@@ -34,10 +34,12 @@ void write_PLOADS(text::Out& f, const PlateProblem& p);
 /// A fibre angle in radians: the product with pi formed first, then the
 /// division by 180, rounded once.
 inline float radians(float degrees) {
-    return static_cast<float>(double(PI) * double(degrees) / 180.0);
+    return stored(double(PI) * double(degrees) / 180.0);
 }
 
 /// Codes whose load is expanded in a Navier series of MNMAX terms.
-inline bool navier_code(std::int32_t LCASE) { return LCASE == 8 || LCASE == 4 || LCASE == 7; }
+inline bool navier_code(std::int32_t LCASE) {
+    return LCASE == 8 || LCASE == 4 || LCASE == 7;
+}
 
-} // namespace veldran
+} // namespace veldran::input

@@ -5,13 +5,21 @@
 
 namespace veldran {
 
+namespace input {
+
+void dialogue(const Terminal& t, MaterialTable& m, PlyStack& s, PlateProblem& p, PrintOptions& o) {
+    materials(t, m);
+    laminate(t, m, s);
+    dimensions(t, p);
+    loads(t, p);
+    print_options(t, o);
+}
+
+} // namespace input
+
 void INPUT(MaterialTable& m, PlyStack& s, PlateProblem& p, PrintOptions& o) {
     const text::Routine routine("INPUT");
-    materials(m);
-    laminate(m, s);
-    dimensions(p);
-    loads(p);
-    print_options(o);
+    input::dialogue({text::screen(), text::keyboard()}, m, s, p, o);
 }
 
 } // namespace veldran

@@ -6,7 +6,7 @@
 
 namespace veldran {
 
-/// Runs the whole dialogue (materials, laminate, plate dimensions, loads,
+/// Runs the whole dialogue on the console (materials, laminate, plate dimensions, loads,
 /// print options), each section confirmed before the next; fills all four
 /// records.
 void INPUT(MaterialTable& m, PlyStack& s, PlateProblem& p, PrintOptions& o);

@@ -3,26 +3,24 @@
 #include <cstdint>
 #include <limits>
 
-#include "driver/text/diagnostics.h"
-#include "driver/text/files.h"
 #include "input/data_files.h"
 #include "input/dialogue.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
 namespace {
 
 /// The half of a symmetric laminate, mirrored into the full stack.
-void type_laminate(const MaterialTable& m, PlyStack& s) {
+void type_laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
     s.SYMFLAG = 'Y';
     for (;;) {
-        write(screen(), {SL, "   SE SUPONE QUE EL LAMINADO ES SIMETRICO", SL, SL,
+        write(t.screen, {SL, "   SE SUPONE QUE EL LAMINADO ES SIMETRICO", SL, SL,
                          "   INTRODUZCA EL NUMERO DE LAMINAS SIMETRICAS"});
-        list_read(keyboard(), {&s.NPLY});
+        list_read(t.keyboard, {&s.NPLY});
         if (s.NPLY <= MAXHALF) break;
-        write(screen(), {SL, SL, "                  ***LO SIENTO!!***", SL, SL,
+        write(t.screen, {SL, SL, "                  ***LO SIENTO!!***", SL, SL,
                          "   EL PROGRAMA SOLO ACEPTA UN MAXIMO DE 60 LAMINAS.", SL,
                          "   POR TANTO, EL NUMERO MAXIMO DE LAMINAS SIMETRICAS ES DE 30.", SL,
                          "   POR FAVOR, INTRODUZCA UN NUMERO MAS BAJO DE LAMINAS SIMETRICAS.", SL});
@@ -30,13 +28,13 @@ void type_laminate(const MaterialTable& m, PlyStack& s) {
     const std::int32_t N = s.NPLY;
     for (int i = 1; i <= N; ++i) {
         for (;;) {
-            write(screen(),
+            write(t.screen,
                   {SL, "   INTRODUZCA EL NUMERO DE MATERIAL Y EL ANGULO (EN GRADOS) DE LAS FIBRAS",
                    SL, " PARA LA LAMINA ", I(3)},
                   {i});
-            list_read(keyboard(), {&s.PLYMAT[i], &s.PLYANG[i]});
+            list_read(t.keyboard, {&s.PLYMAT[i], &s.PLYANG[i]});
             if (s.PLYMAT[i] >= 1 && s.PLYMAT[i] <= m.NMAT) break;
-            write(screen(),
+            write(t.screen,
                   {SL, SL, "     ****LO SIENTO!!*****", SL, SL,
                    " HA INTRODUCIDO EL NUMERO DE MATERIAL:", I(2), ",", SL,
                    " CUANDO SOLAMENTE SE HAN DEFINIDO", I(1), " MATERIALES ", SL, SL},
@@ -61,18 +59,18 @@ bool at_0_or_90(float angle) {
     return std::fabs(double(angle)) < 1.0 || std::fabs(90.0 - double(angle)) < 1.0;
 }
 
-void show_laminate(const MaterialTable& m, const PlyStack& s) {
-    write(screen(),
+void show_laminate(const Terminal& t, const MaterialTable& m, const PlyStack& s) {
+    write(t.screen,
           {SL, "   SE HA INTRODUCIDO UN TOTAL DE", I(3), " LAMINAS:", SL, SL,
            "  LAM NO     MAT  NO       ESPESOR      ANGULO FIBRAS"},
           {s.NPLY});
     for (int i = 1; i <= s.NPLY; ++i)
-        write(screen(), {I(5), X(6), I(5), X(10), F(8, 6), X(10), F(7, 2)},
+        write(t.screen, {I(5), X(6), I(5), X(10), F(8, 6), X(10), F(7, 2)},
               {i, s.PLYMAT[i], m.ESPESOR[s.PLYMAT[i]], s.PLYANG[i]});
-    write(screen(), {SL, "   ESPESOR TOTAL DEL LAMINADO = ", F(9, 6)}, {s.TTOTAL});
+    write(t.screen, {SL, "   ESPESOR TOTAL DEL LAMINADO = ", F(9, 6)}, {s.TTOTAL});
     for (int i = 1; i <= s.NPLY; ++i) {
         if (at_0_or_90(s.PLYANG[i])) continue;
-        write(screen(), {SL, SL, "     ****AVISO!!****", SL,
+        write(t.screen, {SL, SL, "     ****AVISO!!****", SL,
                          "  ESTE PROGRAMA SE BASA EN SOLUCIONES QUE SON VALIDAS PARA", SL,
                          "  PLACAS ESPECIALMENTE ORTOTROPAS. LA MAYORIA DE LAS MISMAS", SL,
                          "  SOLAMENTE TIENEN LAMINAS A \"0\" O A \"90\" GRADOS.", SL,
@@ -86,22 +84,28 @@ void show_laminate(const MaterialTable& m, const PlyStack& s) {
 
 } // namespace
 
-void laminate(const MaterialTable& m, PlyStack& s) {
-    bool from_file = yes_no(
-        {SL, "   SE LEERA LA DESCRIPCION DEL LAMINADO A PARTIR DE UN ARCHIVO?  (S/N)", SL});
-    if (from_file && !read_LAMINATE(*open_for_reading("LAMINATE", DATA_UNIT), m.NMAT, s)) {
-        write(screen(), {SL, SL, "           ***LO SIENTO!!***", SL, SL,
-                         "   NO EXISTE UN ARCHIVO QUE CONTENGA LA DESCRIPCION DEL LAMINADO", SL,
-                         "   DEBE INTRODUCIR LA DESCRICION DEL LAMINADO A TRAVES DEL TECLADO", SL,
-                         "   (SE GENERARA UN ARCHIVO PARA SU USO POSTERIOR", SL});
-        from_file = false;
-    }
-    if (!from_file) type_laminate(m, s);
-    sum_thickness(m, s);
-    confirmed([&] { show_laminate(m, s); }, [&] { type_laminate(m, s); sum_thickness(m, s); });
-    TextFile f("LAMINATE", DATA_UNIT);
-    write_LAMINATE(f, s);
-    f.close();
+void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
+    // clang-format off
+    file_section(t, {
+        .file = "LAMINATE",
+        .question = {SL, "   SE LEERA LA DESCRIPCION DEL LAMINADO A PARTIR DE UN ARCHIVO?  (S/N)", SL},
+        .refused = {SL, SL, "           ***LO SIENTO!!***", SL, SL,
+                    "   NO EXISTE UN ARCHIVO QUE CONTENGA LA DESCRIPCION DEL LAMINADO", SL,
+                    "   DEBE INTRODUCIR LA DESCRICION DEL LAMINADO A TRAVES DEL TECLADO", SL,
+                    "   (SE GENERARA UN ARCHIVO PARA SU USO POSTERIOR", SL},
+        .read = [&](Source& f) {
+            if (!read_LAMINATE(f, m.NMAT, s)) return false;
+            sum_thickness(m, s);
+            return true;
+        },
+        .type = [&] {
+            type_laminate(t, m, s);
+            sum_thickness(m, s);
+        },
+        .show = [&] { show_laminate(t, m, s); },
+        .write = [&](Out& f) { write_LAMINATE(f, s); },
+    });
+    // clang-format on
 }
 
-} // namespace veldran
+} // namespace veldran::input

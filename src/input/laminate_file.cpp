@@ -1,6 +1,6 @@
 #include "input/data_files.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
@@ -31,4 +31,4 @@ void write_LAMINATE(Out& f, const PlyStack& s) {
     for (int i = 1; i <= s.NPLY; ++i) list_write(f, {s.PLYMAT[i], s.PLYANG[i]});
 }
 
-} // namespace veldran
+} // namespace veldran::input

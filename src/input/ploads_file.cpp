@@ -1,6 +1,6 @@
 #include "input/data_files.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
@@ -29,4 +29,4 @@ void write_PLOADS(Out& f, const PlateProblem& p) {
     if (navier_code(p.LCASE)) list_write(f, {p.MNMAX});
 }
 
-} // namespace veldran
+} // namespace veldran::input

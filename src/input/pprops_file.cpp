@@ -1,6 +1,6 @@
 #include "input/data_files.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
@@ -17,8 +17,8 @@ bool read_PPROPS(Source& f, MaterialTable& m) {
 void write_PPROPS(Out& f, const MaterialTable& m) {
     list_write(f, {m.NMAT});
     for (int i = 1; i <= m.NMAT; ++i)
-        list_write(f, {m.E11[i], m.E22[i], m.NU12[i], m.G12[i], m.ALP11[i], m.ALP22[i],
-                       m.ESPESOR[i]});
+        list_write(f,
+                   {m.E11[i], m.E22[i], m.NU12[i], m.G12[i], m.ALP11[i], m.ALP22[i], m.ESPESOR[i]});
 }
 
-} // namespace veldran
+} // namespace veldran::input

@@ -1,7 +1,8 @@
 #include "driver/text/diagnostics.h"
+#include "driver/text/files.h"
 #include "input/dialogue.h"
 
-namespace veldran {
+namespace veldran::input {
 
 using namespace text;
 
@@ -9,43 +10,59 @@ namespace {
 
 enum class Answer { Yes, No, Other };
 
-Answer ask(const Format& question) {
-    write(screen(), question);
-    const char c = read_char(keyboard());
+Answer ask(const Terminal& t, const Format& question) {
+    write(t.screen, question);
+    const char c = read_char(t.keyboard);
     if (c == 'S' || c == 's') return Answer::Yes;
     if (c == 'N' || c == 'n') return Answer::No;
-    write(screen(), {SL, SL, "   ***ERROR!***", SL, SL,
+    write(t.screen, {SL, SL, "   ***ERROR!***", SL, SL,
                      "  POR FAVOR, INTRODUZCA UNA DE LAS DOS SIGUIENTES RESPUESTAS:", SL,
                      "     \"S\" OR \"s\" (LO CUAL SIGNIFICA \"SI\"), O", SL,
                      "     \"N\" OR \"n\" (LO CUAL SIGNIFICA \"NO\")", SL});
     return Answer::Other;
 }
 
-Answer confirm() { return ask({SL, "    ES CORRECTO LO ANTERIOR? (S/N)", SL}); }
+// clang-format off
+Answer confirm(const Terminal& t) { return ask(t, {SL, "    ES CORRECTO LO ANTERIOR? (S/N)", SL}); }
 
 } // namespace
 
-bool yes_no(const Format& question) {
+bool yes_no(const Terminal& t, const Format& question) {
     for (;;) {
-        const Answer a = ask(question);
+        const Answer a = ask(t, question);
+        // clang-format on
         if (a != Answer::Other) return a == Answer::Yes;
     }
 }
 
-void confirmed(const std::function<void()>& show, const std::function<void()>& enter) {
+void confirmed(const Terminal& t, const std::function<void()>& show,
+               const std::function<void()>& enter) {
     for (;;) {
         show();
-        const Answer a = confirm();
+        const Answer a = confirm(t);
         if (a == Answer::Yes) return;
         if (a == Answer::No) enter();
     }
 }
 
-bool read_or_refuse(std::initializer_list<Var> vars) {
-    Source& kb = keyboard();
+void file_section(const Terminal& t, const FileSection& s) {
+    bool from_file = yes_no(t, s.question);
+    if (from_file && !s.read(*open_for_reading(s.file, DATA_UNIT))) {
+        write(t.screen, s.refused);
+        from_file = false;
+    }
+    if (!from_file) s.type();
+    confirmed(t, s.show, s.type);
+    TextFile f(s.file, DATA_UNIT);
+    s.write(f);
+    f.close();
+}
+
+bool read_or_refuse(const Terminal& t, std::initializer_list<Var> vars) {
+    Source& kb = t.keyboard;
     const ReadStatus status = try_list_read(kb, vars);
     if (status == ReadStatus::End) fatal(Diag::EndOfFile, kb.unit(), kb.name());
     return status == ReadStatus::Ok;
 }
 
-} // namespace veldran
+} // namespace veldran::input

@@ -57,7 +57,7 @@ std::optional<Section> problem_section(const Problem& p) {
                     {"T stress-free (&deg;C)", "T assembly (&deg;C)", "T service (&deg;C)"});
         vals.insert(vals.end(), {fixed(pl.TFREE, 1), fixed(pl.TASSEM, 1), fixed(pl.TSERV, 1)});
     }
-    if (navier_code(pl.LCASE)) {
+    if (input::navier_code(pl.LCASE)) {
         head.push_back("series m = n");
         vals.push_back(std::to_string(pl.MNMAX));
     }
@@ -132,7 +132,7 @@ std::optional<Section> result_section(const Problem& p) {
     if (study::deflection_case(pl.LCASE)) {
         const int rows = study::navier_rows(pl);
         html = "<p>Centre deflection w = <strong>" + sig6(p.results.WMAX[rows]) + " m</strong>";
-        if (navier_code(pl.LCASE))
+        if (input::navier_code(pl.LCASE))
             html += " with the series at m = n = " + std::to_string(rows) + " (" +
                     std::to_string(rows * rows) + " terms)";
         html += ".</p>\n";
@@ -165,7 +165,7 @@ std::optional<Section> curves_section(const Problem& p) {
     else if (p.plate.LCASE == 6)
         caption +=
             " The thick line is the envelope, the lowest temperature change over every mode.";
-    else if (navier_code(p.plate.LCASE))
+    else if (input::navier_code(p.plate.LCASE))
         caption += " The series is summed to m = n = " + std::to_string(p.plate.MNMAX) + ".";
     return Section{"curves", "Aspect-ratio curves",
                    figure(figures::line_svg(curves::curves_figure(c)), "curves-", caption)};
@@ -181,7 +181,7 @@ std::optional<Section> field_section(const Problem& p) {
 }
 
 std::optional<Section> convergence_section(const Problem& p) {
-    if (!navier_code(p.plate.LCASE)) return std::nullopt;
+    if (!input::navier_code(p.plate.LCASE)) return std::nullopt;
     std::vector<std::vector<std::string>> rows;
     const int K = p.plate.MNMAX;
     for (int k = 1; k <= K; ++k) {

@@ -17,6 +17,19 @@ inline constexpr int MAXROWS = 50; ///< rows of the convergence study, largest m
 /// The float nearest pi (bit pattern 0x40490FDB), used wherever pi appears.
 inline constexpr float PI = 3.1415927f;
 
+/// The arithmetic of every stage: each stored intermediate is a float; each
+/// formula step is evaluated in double from the stored floats, left to right
+/// as written, and rounded once, to nearest, when it is stored; a running sum
+/// is rounded after every term.  stored() is that rounding.
+constexpr float stored(double x) {
+    return static_cast<float>(x);
+}
+
+/// A side of the central patch that load code 7 covers: half the plate's.
+inline float patch_side(float plate_side) {
+    return stored(double(plate_side) / 2.0);
+}
+
 /// Elastic and thermal properties of up to five materials.
 struct MaterialTable {
     std::int32_t NMAT;

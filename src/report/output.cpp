@@ -5,6 +5,7 @@
 
 #include "driver/text/diagnostics.h"
 #include "driver/text/files.h"
+#include "input/material_rows.h"
 
 namespace veldran {
 
@@ -25,7 +26,9 @@ namespace report {
 
 namespace {
 
-bool set(char option) { return option == 'S' || option == 's'; }
+bool set(char option) {
+    return option == 'S' || option == 's';
+}
 
 // One 3x3 matrix per material or ply, each under its numbered heading, rows
 // in order; the block ends with an empty `/`, `/` record.
@@ -60,6 +63,7 @@ void write_report(Out& file_only, Out& both, const MaterialTable& mat, const Ply
 }
 
 void write_banner(Out& out) {
+    // clang-format off
     write(out, {"                 ***PROGRAMA VELDRAN*****", SL, SL,
                 "             ESCRITO POR EL PROF. ORLAVIN", SL,
                 "             DEPARTAMENTO DE INGENIERIA MECANICA", SL,
@@ -69,34 +73,31 @@ void write_banner(Out& out) {
                 "   PARA UNA PLACA DE MATERIAL COMPUESTO LAMINADO ESPECIALMENTE", SL,
                 "   ORTOTROPO, DE ACUERDO CON LA TEORIA PRESENTADA ", SL,
                 "   EN EL CAPITULO 10", SL, SL});
+    // clang-format on
 }
 
 void write_input_echo(Out& out, const MaterialTable& mat, const PlyStack& ply,
                       const PlateProblem& plate, const PrintOptions& print,
                       const LaminateStiffness& stiff) {
+    // clang-format off
     write(out, {SL, "   LAS ", I(3), " PROPIEDADES DE LOS MATERIALES INTRODUCIDAS", SL, SL,
                 " MAT    E11        E22      NU12     G12"},
           {mat.NMAT});
-    for (int i = 1; i <= mat.NMAT; ++i) {
-        write(out, {I(3), X(1), G(2, {E(10, 3), X(1)}), F(5, 2), X(1), E(10, 3)},
-              {i, mat.E11[i], mat.E22[i], mat.NU12[i], mat.G12[i]});
-    }
+    // clang-format on
+    input::elastic_rows(out, mat);
     write(out, {SL, " MAT   ALP11     ALP22      ESPESOR"});
-    for (int i = 1; i <= mat.NMAT; ++i) {
-        // Four values for five data fields: the record ends after the third
-        // E10.3, so the ply thickness shows in exponent form.
-        write(out, {I(3), X(1), G(4, {E(10, 3)}), X(1), F(9, 6)},
-              {i, mat.ALP11[i], mat.ALP22[i], mat.ESPESOR[i]});
-    }
+    input::thermal_rows(out, mat);
 
     write(out, {SL, SL, " DESCRIPCION DEL MANINADO:", SL, SL});
     write(out, {"     EL LAMINADO ES SIMETRICO"});
+    // clang-format off
     write(out, {"     NUMERO TOTAL DE LAMINAS = ", I(3), SL,
                 "     ESPESOR TOTAL DE LA PLACA = ", F(9, 6), SL, SL},
           {ply.NPLY, ply.TTOTAL});
     write(out, {"     LONGITUD DE LA PLACA EN LA DIRECCION \"x\" = a = ", E(12, 6), SL,
                 "     ANCHO DE LA PLACA EN LA DIRECCION \"y\" = b = ", E(12, 6), SL, SL},
           {plate.a, plate.b});
+    // clang-format on
     write(out, {"     LAM    MAT                  ANGULO", SL,
                 "     NO.    NO.     ESPESOR      FIBRAS"});
     for (int p = 1; p <= ply.NPLY; ++p) {
@@ -114,8 +115,10 @@ void write_input_echo(Out& out, const MaterialTable& mat, const PlyStack& ply,
                   mat.NMAT);
     }
     if (set(print.PRINT_QBAR)) {
+        // clang-format off
         matrices3(out, {SL, "   MATRIZ [QBAR] PARA LA LAMINA NUMERO ", I(2), ":", SL},
                   stiff.Qbar, ply.NPLY);
+        // clang-format on
     }
     if (set(print.PRINT_ABD)) {
         matrix6(out, {SL, "   LA MATRIZ [ABD] RESULTANTE ES:", SL}, stiff.ABD);

@@ -3,6 +3,7 @@
 /// searches. Evaluated in double from the stored operands and rounded once.
 
 #include "records/one_based.h"
+#include "records/records.h"
 
 namespace veldran {
 
@@ -14,7 +15,7 @@ inline float bending_term(float XM, float XN, float R, float D11, float D12, flo
     const double nr = double(XN) * double(R);
     const double nr2 = nr * nr;
     const double twice = ((double(D66) * 2.0) + double(D12)) * 2.0;
-    return float(((xm2 * xm2) * double(D11) + twice * (mnr * mnr)) + (nr2 * nr2) * double(D22));
+    return stored(((xm2 * xm2) * double(D11) + twice * (mnr * mnr)) + (nr2 * nr2) * double(D22));
 }
 
 } // namespace veldran

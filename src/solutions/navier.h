@@ -11,21 +11,21 @@
 namespace veldran {
 
 /// Uniform pressure q = LOADS[6]; fills WMAX[1] to WMAX[MNMAX].
-void UNIF(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void UNIF(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
           const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 /// Force P = LOADS[6] spread over the central (a/2) × (b/2) patch.
-void INTERN(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void INTERN(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
             const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 /// Force P = LOADS[6] at the plate centre.
-void POINT(const std::int32_t& MNMAX, const float& a, const float& b, const Mat<float, 6, 6>& ABD,
+void POINT(std::int32_t MNMAX, float a, float b, const Mat<float, 6, 6>& ABD,
            const Vec<float, 6>& LOADS, Vec<float, MAXROWS>& WMAX);
 
 /// Row MNMAX alone of the study for code 4 (UNIF), 7 (INTERN) or 8 (POINT),
 /// bit for bit the value the whole study gives there, at the cost of its
 /// terms and one sum.  NaN for a series size below 1.
-float navier_last_row(std::int32_t LCASE, const std::int32_t& MNMAX, const float& a, const float& b,
+float navier_last_row(std::int32_t LCASE, std::int32_t MNMAX, float a, float b,
                       const Mat<float, 6, 6>& ABD, const Vec<float, 6>& LOADS);
 
 } // namespace veldran

@@ -10,7 +10,7 @@ namespace veldran {
 /// (13-15), flexural moduli and Poisson's ratios (16-19). A change below 0.001
 /// in magnitude is taken as a unit change, and its resultants (NMT or NMC) are
 /// cleared after use.
-void EFFECT(const float& DELTAT, const float& DELTAC, float TTOTAL, Vec<float, 19>& EFF,
+void EFFECT(float DELTAT, float DELTAC, float TTOTAL, Vec<float, 19>& EFF,
             const Mat<float, 6, 6>& abd, Vec<float, 6>& NMT, Vec<float, 6>& NMC);
 
 } // namespace veldran

@@ -1,8 +1,9 @@
-// Numerical contract: every entry of the work matrix is a float, rounded each
-// time it is stored; each row operation is evaluated in double from the stored
-// floats and rounded once.
+// Every entry of the work matrix is stored, as a float, after each row
+// operation.
 
 #include "stiffness/invert.h"
+
+#include "records/records.h"
 
 namespace veldran {
 
@@ -19,14 +20,13 @@ void INVERT(int N, const Mat<float, 6, 6>& A, Mat<float, 6, 6>& AINV) {
     for (int p = 1; p <= N; ++p) {
         // Pivots are taken in place, in diagonal order; rows are never exchanged.
         const float PIV = W(p, p);
-        for (int j = p; j <= 2 * N; ++j)
-            W(p, j) = static_cast<float>(double(W(p, j)) / double(PIV));
+        for (int j = p; j <= 2 * N; ++j) W(p, j) = stored(double(W(p, j)) / double(PIV));
 
         for (int r = 1; r <= N; ++r) {
             if (r == p) continue;
             const float F = W(r, p);
             for (int j = p; j <= 2 * N; ++j)
-                W(r, j) = static_cast<float>(double(W(r, j)) - double(F) * double(W(p, j)));
+                W(r, j) = stored(double(W(r, j)) - double(F) * double(W(p, j)));
         }
     }
 

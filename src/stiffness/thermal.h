@@ -15,7 +15,7 @@ void EXPANS(const Vec<float, MAXMAT>& ALP11, const Vec<float, MAXMAT>& ALP22,
 
 /// Fills NMT (Nx, Ny, Nxy, Mx, My, Mxy) for the change DELTAT; a change
 /// below 5.0E-5 in magnitude is taken as a unit change.
-void THERMAL(std::int32_t NPLY, const float& DELTAT, const Mat3<float, 3, 3, MAXPLY>& Qbar,
+void THERMAL(std::int32_t NPLY, float DELTAT, const Mat3<float, 3, 3, MAXPLY>& Qbar,
              const Mat<float, 3, MAXPLY>& ALPHA, const Vec<float, MAXPLY + 1>& Z,
              Vec<float, 6>& NMT);
 

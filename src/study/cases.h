@@ -21,7 +21,7 @@ inline bool deflection_case(int LCASE) {
 
 /// Rows of the deflection study: MNMAX for the Navier cases, one otherwise.
 inline int navier_rows(const PlateProblem& p) {
-    return navier_code(p.LCASE) ? p.MNMAX : 1;
+    return input::navier_code(p.LCASE) ? p.MNMAX : 1;
 }
 
 /// A buckling condition: the critical value with its mode, and the in-plane

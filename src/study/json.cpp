@@ -96,7 +96,7 @@ Json problem_json(const Problem& p) {
                  {"TFREE", json_float(pl.TFREE)},
                  {"TASSEM", json_float(pl.TASSEM)},
                  {"TSERV", json_float(pl.TSERV)}};
-    if (navier_code(pl.LCASE)) load["MNMAX"] = pl.MNMAX;
+    if (input::navier_code(pl.LCASE)) load["MNMAX"] = pl.MNMAX;
 
     Json effective = Json::object();
     for (int i = 1; i <= 19; ++i) effective[EFFECTIVE_KEYS[i - 1]] = json_float(s.EFF(i));

@@ -91,20 +91,20 @@ Problem load_problem(const std::string& dir, float a, float b) {
     const ThrowOnFatal hook;
 
     const std::string pprops = data_path(dir, "PPROPS");
-    if (!read_PPROPS(*open_data_file(pprops), p.materials))
+    if (!input::read_PPROPS(*open_data_file(pprops), p.materials))
         refuse(pprops, "not a materials file (count missing, unreadable or above 5)");
     if (p.materials.NMAT < 1) refuse(pprops, "holds no material");
 
     const std::string laminate = data_path(dir, "LAMINATE");
-    if (!read_LAMINATE(*open_data_file(laminate), p.materials.NMAT, p.stack))
+    if (!input::read_LAMINATE(*open_data_file(laminate), p.materials.NMAT, p.stack))
         refuse(laminate, "not a laminate of these materials (count missing, unreadable or "
                          "above 60, or a material number outside 1 to " +
                              std::to_string(p.materials.NMAT) + ")");
     if (p.stack.NPLY < 1) refuse(laminate, "holds no ply");
-    sum_thickness(p.materials, p.stack);
+    input::sum_thickness(p.materials, p.stack);
 
     const std::string ploads = data_path(dir, "PLOADS");
-    if (!read_PLOADS(*open_data_file(ploads), p.plate))
+    if (!input::read_PLOADS(*open_data_file(ploads), p.plate))
         refuse(ploads, "not a load case (value missing or unreadable, code outside 1 to 8, "
                        "series size outside 1 to 50, or buckling option outside 1 to 3)");
 

@@ -59,7 +59,7 @@ std::string summary_text(const Problem& p) {
     out += "\nResult\n";
     if (deflection_case(pl.LCASE)) {
         const int rows = navier_rows(pl);
-        if (navier_code(pl.LCASE)) {
+        if (input::navier_code(pl.LCASE)) {
             out += "  m = n   terms   centre deflection (m)\n";
             for (int K = 1; K <= rows; ++K)
                 out += fmt("  %5d  %6d   %s\n", K, K * K, sig6(p.results.WMAX[K]).c_str());

@@ -89,7 +89,7 @@ TEST(Curves, EnvelopeIsTheLowestModeCurveForEveryBucklingExample) {
 /// A specially orthotropic plate, 1 m wide, under Nxx alone (Nyy = 0 held).
 study::Problem plate_under_Nxx(float D11, float D12, float D22, float D66) {
     study::Problem p{};
-    p.stiffness = testing::laminate(1.0e6f, 3.0e4f, 1.0e6f, D11, D12, D22, D66);
+    p.stiffness = test::laminate(1.0e6f, 3.0e4f, 1.0e6f, D11, D12, D22, D66);
     p.plate.a = 1.0f;
     p.plate.b = 1.0f;
     p.plate.LCASE = 5;
@@ -149,7 +149,7 @@ TEST(Curves, SquareIsotropicPlateUnderUniformPressure) {
     // w = 0.00406·q·a⁴/D at the centre (classical plate tables, ν = 0.3).
     study::Problem p{};
     const float D = 1000.0f;
-    p.stiffness = testing::isotropic(D);
+    p.stiffness = test::isotropic(D);
     p.plate = {1.0f, 1.0f, 4, 1, 30, {}, 0.0f, 0.0f, 0.0f};
     p.plate.LOADS[6] = 1000.0f;
     const curves::Curves c = curves::sweep(p, {0.5, 2.0, 31});

@@ -4,10 +4,10 @@
 
 #include <csignal>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 #include "support/session.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <set>
 #include <sstream>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,7 +73,7 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
     ASSERT_EQ(normal.status, 0) << normal.err;
     const std::vector<std::string> calls = lines_of(log); // "N call fd"
     std::remove(log.c_str());
-    ASSERT_GT(calls.size(), 100u);
+    ASSERT_GT(calls.size(), 50u); // the log works: opens, reads, writes, renames
     const std::set<std::string> names = entries(ref);
 
     const std::regex diagnostic(
@@ -123,5 +123,38 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultSweep, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "InPlace" : "Replaced"; });
+
+} // namespace
+
+namespace {
+
+// The heaviest session: 60 plies, every matrix printed, a Navier series of
+// 50, all typed.  Its screen records go out together where they must be
+// seen, so the screen takes at most a few writes more than the lines typed,
+// and shows exactly what the program shows without the test hooks.
+TEST(ScreenWrites, FewMoreThanTheLinesTyped) {
+    std::vector<std::string> typed = {
+        "N", "1", "181E9 10.3E9 0.28 7.17E9", "0.02E-6 22.5E-6", "0.000125", "S", "N", "30"};
+    for (int i = 0; i < 30; ++i) typed.push_back(i % 2 == 0 ? "1 0" : "1 90");
+    for (const char* k : {"S", "0.4", "0.2", "S", "N", "4", "50", "1", "100", "-200 0", "S", "S",
+                          "S", "S", "S", ""})
+        typed.push_back(k);
+    std::string keyboard;
+    for (const auto& k : typed) keyboard += k + "\r\n";
+
+    ScratchDir dir;
+    const std::string log = dir.path() + ".log";
+    const auto r =
+        run_session(dir, keyboard, Launch{VELDRAN_FAULTS_EXE, {"VELDRAN_FAULT_LOG=" + log}, {}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::size_t screen_writes = 0;
+    for (const auto& l : lines_of(log)) screen_writes += l.ends_with(" write 1");
+    std::remove(log.c_str());
+    EXPECT_GT(screen_writes, 0u);
+    EXPECT_LE(screen_writes, typed.size() + 10);
+
+    ScratchDir plain;
+    EXPECT_EQ(run_session(plain, keyboard).out, r.out);
+}
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "support/session.h"
 
 using namespace veldran::text;
-using veldran::testing::ScratchDir;
+using veldran::test::ScratchDir;
 namespace fs = std::filesystem;
 
 namespace {

@@ -131,3 +131,16 @@ TEST(FormattedRecord, ValuesLeftOverTakeTheLastGroupAgain) {
               std::vector<std::string>{" 0.10000E+01  0.00000E+00 -0.25000E+01  0.30000E+06 "
                                        " 0.10000E-02 -0.00000E+00"});
 }
+
+#ifndef NDEBUG
+// A value list out of step with its format stops a checked build at once.
+TEST(FormattedRecordDeathTest, ValueOfTheWrongTypeAborts) {
+    const Value real[] = {1.5f}, character[] = {'S'}, integer[] = {1};
+    EXPECT_DEATH(render({I(3)}, real), "a real for a field code I");
+    EXPECT_DEATH(render({I(3)}, character), "a character for a field code I");
+    EXPECT_DEATH(render({F(5, 1)}, character), "a character for a field code F");
+    EXPECT_DEATH(render({E(12, 6)}, character), "a character for a field code E");
+    EXPECT_DEATH(render({A1}, integer), "an integer for a field code A");
+    EXPECT_DEATH(render({A1}, real), "a real for a field code A");
+}
+#endif

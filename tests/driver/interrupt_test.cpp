@@ -11,9 +11,9 @@
 #include <map>
 #include <set>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <functional>
 #include <sstream>
 
-#include "input/dialogue_texts.h"
+#include "support/dialogue_texts.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 namespace fs = std::filesystem;
 
 namespace {

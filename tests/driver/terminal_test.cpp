@@ -13,7 +13,7 @@
 
 #include "support/session.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

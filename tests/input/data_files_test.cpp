@@ -10,10 +10,15 @@
 
 #include "driver/text/console.h"
 #include "input/data_files.h"
-#include "input/dialogue_texts.h"
+// clang-format off
+#include "support/dialogue.h"
+#include "support/dialogue_texts.h"
+#include "support/lines.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+// clang-format on
+using namespace veldran::input;
+using namespace veldran::test;
 using ::testing::HasSubstr;
 
 namespace {
@@ -232,15 +237,14 @@ TEST_P(DataFile, RefusedFatalOrAccepted) {
     const BadFile& c = GetParam();
     ScratchDir dir;
     for (const auto& [name, content] : c.files) dir.put(name, content);
+    if (c.error.empty()) {
+        EXPECT_THAT(run_dialogue(dir, c.keyboard).screen, HasSubstr(c.shown));
+        return;
+    }
+    // A fatal diagnostic ends the process: the program itself is run.
     const auto r = run_session(dir, c.keyboard);
-    EXPECT_TRUE(ended_cleanly(r)) << r.err;
-    if (!c.shown.empty()) {
-        EXPECT_THAT(r.out, HasSubstr(c.shown));
-    }
-    if (!c.error.empty()) {
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.error);
-    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DataFile, ::testing::ValuesIn(BAD_FILES),
@@ -249,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DataFile, ::testing::ValuesIn(BAD_FILES),
 // Reading a missing file creates it empty; it is written only on a yes.
 TEST(DataFiles, MissingFileIsCreatedEmpty) {
     ScratchDir dir;
-    run_session(dir, keys({"S"}));
+    run_dialogue(dir, keys({"S"}));
     EXPECT_TRUE(dir.exists("PPROPS"));
     EXPECT_EQ(dir.get("PPROPS"), "");
 }
@@ -271,7 +275,7 @@ TEST(DataFiles, DirectoryOfThatNameEndsTheRun) {
     }
 }
 
-text::TextSource source_of(const text::Lines& lines) {
+text::TextSource source_of(const Lines& lines) {
     std::string content;
     for (const auto& l : lines.lines) content += l + "\n";
     return text::TextSource(content);
@@ -300,7 +304,7 @@ TEST(DataFiles, WritersReadBack) {
     for (int i = 1; i <= 6; ++i) p.LOADS[i] = 1.5f * float(i) - 3.0f;
     p.TFREE = 177.0f, p.TASSEM = 22.25f, p.TSERV = -40.0f;
 
-    text::Lines f1, f2, f3;
+    Lines f1, f2, f3;
     write_PPROPS(f1, m);
     write_LAMINATE(f2, s);
     write_PLOADS(f3, p);

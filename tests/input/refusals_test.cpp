@@ -1,13 +1,19 @@
 // Refused answers: each shows its message and returns to its re-entry point.
-// A session ends where its keyboard ends (the end of input is fatal there),
-// so each case checks the message block with what follows it.
+// A dialogue stops where its keyboard ends, so each case checks the message
+// block with what follows it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "input/dialogue_texts.h"
+#include <cstdint>
+#include <limits>
 
-using namespace veldran::testing;
+// clang-format off
+#include "support/dialogue_texts.h"
+#include "support/dialogue.h"
+
+using namespace veldran::test;
+// clang-format on
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -100,9 +106,8 @@ class Refused : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, ShowsItsMessageAndAsksAgain) {
     ScratchDir dir;
-    const auto r = run_session(dir, GetParam().keyboard);
-    EXPECT_TRUE(ended_cleanly(r)) << r.err;
-    EXPECT_THAT(r.out, HasSubstr(GetParam().shown));
+    const auto r = run_dialogue(dir, GetParam().keyboard);
+    EXPECT_THAT(r.screen, HasSubstr(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, Refused, ::testing::ValuesIn(REFUSALS),
@@ -121,6 +126,7 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
         std::string last_shown;
         bool fatal;
     } cases[] = {
+        // clang-format off
         {"a yes/no question", "", MATERIALS_Q, true},
         {"a confirmation", TYPE_MATERIALS, CONFIRM, true},
         {"a count read without recovery", keys({"N"}), NMAT_PROMPT, true},
@@ -134,6 +140,7 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
          PRINT_QUESTIONS, true},
         {"the pause", LOADS_CONFIRMED + PRINT_ANSWERS, PAUSE_PROMPT, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
         ScratchDir dir;
@@ -141,9 +148,11 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
         EXPECT_THAT(r.out, EndsWith(c.last_shown));
         if (c.fatal) {
             EXPECT_EQ(r.status, 1);
+            // clang-format off
             EXPECT_EQ(r.err,
                       crlf({"veldran: severe (24): end-of-file during read, unit 5, file /dev/stdin",
                             "Traceback (innermost first):", "  INPUT", "  VELDRAN"}));
+            // clang-format on
             continue;
         }
         EXPECT_EQ(r.status, 0);
@@ -160,11 +169,15 @@ TEST(EndOfKeyboard, AtEveryKindOfQuestion) {
 // (it would overflow for the most negative counts) and the stack empty.
 TEST(SymmetricPlies, HugeNegativeCountGivesAnEmptyStack) {
     ScratchDir dir;
-    const auto r = run_session(dir, MATERIALS_CONFIRMED + keys({"N", "-2000000000", "S"}));
-    EXPECT_THAT(r.out, HasSubstr(crlf({"", "   SE HA INTRODUCIDO UN TOTAL DE*** LAMINAS:", "",
+    const auto r = run_dialogue(dir, MATERIALS_CONFIRMED + keys({"N", "-2000000000", "S"}));
+    EXPECT_EQ(r.s.NPLY, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(r.s.TTOTAL, 0.0f);
+    // clang-format off
+    EXPECT_THAT(r.screen, HasSubstr(crlf({"", "   SE HA INTRODUCIDO UN TOTAL DE*** LAMINAS:", "",
                                        "  LAM NO     MAT  NO       ESPESOR      ANGULO FIBRAS", "",
                                        "   ESPESOR TOTAL DEL LAMINADO =  0.000000"}) +
                                  CONFIRM));
+    // clang-format on
     EXPECT_EQ(dir.get("LAMINATE"), crlf({"Y", " -2147483648"}));
 }
 
@@ -173,9 +186,19 @@ TEST(SymmetricPlies, HugeNegativeCountGivesAnEmptyStack) {
 TEST(LoadsConfirmation, NoKeepsTheValuesHeld) {
     ScratchDir dir;
     dir.put("PLOADS", crlf({"1", "0", "0 0 0 0 0 1.5", "22 150 -40"}));
-    const auto r =
-        run_session(dir, UP_TO_LOADS + keys({"S", "N", "2", "3", "100 -200", "S"}) + PRINT_ANSWERS);
-    EXPECT_EQ(r.status, 0) << r.err;
+    // clang-format off
+    const auto r = run_dialogue(
+        dir, UP_TO_LOADS + keys({"S", "N", "2", "3", "100 -200", "S"}) + PRINT_ANSWERS);
+    // clang-format on
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.p.LCASE, 2);
+    EXPECT_EQ(r.p.LOPT, 0);
+    EXPECT_EQ(r.p.LOADS[1], 100.0f);
+    EXPECT_EQ(r.p.LOADS[2], -200.0f);
+    EXPECT_EQ(r.p.LOADS[6], 3.0f);
+    EXPECT_EQ(r.p.TFREE, 22.0f);
+    EXPECT_EQ(r.p.TASSEM, 150.0f);
+    EXPECT_EQ(r.p.TSERV, -40.0f);
     EXPECT_EQ(dir.get("PLOADS"),
               crlf({"           2", "           0",
                     "   100.0000      -200.0000      0.0000000E+00  0.0000000E+00  0.0000000E+00",

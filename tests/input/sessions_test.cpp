@@ -1,13 +1,16 @@
 // Whole dialogues typed at the keyboard, one per load case, checked byte for
-// byte on the screen and in the three data files; then a second run reads
-// the files back, confirms them and must show the same summaries and leave
-// the same files.
+// byte on the screen and in the three data files; then a second dialogue
+// reads the files back, confirms them and must show the same summaries,
+// leave the same files and fill the same records, field by field.
 
 #include <gtest/gtest.h>
 
-#include "input/dialogue_texts.h"
+// clang-format off
+#include "support/dialogue_texts.h"
+#include "support/dialogue.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
+// clang-format on
 
 namespace {
 
@@ -108,6 +111,42 @@ const LoadCase CASES[] = {
      crlf({"           6", "           0", ZEROS5, ZERO, "   177.0000       22.00000    " + ZERO})},
 };
 
+void expect_same_records(const DialogueResult& a, const DialogueResult& b) {
+    EXPECT_EQ(a.m.NMAT, b.m.NMAT);
+    for (int i = 1; i <= a.m.NMAT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.m.E11[i], b.m.E11[i]);
+        EXPECT_EQ(a.m.E22[i], b.m.E22[i]);
+        EXPECT_EQ(a.m.NU12[i], b.m.NU12[i]);
+        EXPECT_EQ(a.m.G12[i], b.m.G12[i]);
+        EXPECT_EQ(a.m.ALP11[i], b.m.ALP11[i]);
+        EXPECT_EQ(a.m.ALP22[i], b.m.ALP22[i]);
+        EXPECT_EQ(a.m.ESPESOR[i], b.m.ESPESOR[i]);
+    }
+    EXPECT_EQ(a.s.SYMFLAG, b.s.SYMFLAG);
+    EXPECT_EQ(a.s.NPLY, b.s.NPLY);
+    EXPECT_EQ(a.s.TTOTAL, b.s.TTOTAL);
+    for (int i = 1; i <= a.s.NPLY; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.s.PLYMAT[i], b.s.PLYMAT[i]);
+        EXPECT_EQ(a.s.PLYANG[i], b.s.PLYANG[i]);
+        EXPECT_EQ(a.s.PLYRAD[i], b.s.PLYRAD[i]);
+    }
+    EXPECT_EQ(a.p.a, b.p.a);
+    EXPECT_EQ(a.p.b, b.p.b);
+    EXPECT_EQ(a.p.LCASE, b.p.LCASE);
+    EXPECT_EQ(a.p.LOPT, b.p.LOPT);
+    EXPECT_EQ(a.p.MNMAX, b.p.MNMAX);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(a.p.LOADS[i], b.p.LOADS[i]) << i;
+    EXPECT_EQ(a.p.TFREE, b.p.TFREE);
+    EXPECT_EQ(a.p.TASSEM, b.p.TASSEM);
+    EXPECT_EQ(a.p.TSERV, b.p.TSERV);
+    EXPECT_EQ(a.o.PRINT_Q, b.o.PRINT_Q);
+    EXPECT_EQ(a.o.PRINT_QBAR, b.o.PRINT_QBAR);
+    EXPECT_EQ(a.o.PRINT_ABD, b.o.PRINT_ABD);
+    EXPECT_EQ(a.o.PRINT_abd, b.o.PRINT_abd);
+}
+
 void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -119,24 +158,25 @@ TEST_P(TypedSession, ScreenAndFilesThenReadBack) {
     ScratchDir dir;
 
     const auto first =
-        run_session(dir, UP_TO_LOADS + keys({"N"}) + c.typed + keys({"S"}) + PRINT_ANSWERS);
-    EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(dialogue(first.out), MATERIALS_Q + MATERIALS_TYPED + MATERIALS_SUMMARY + CONFIRM +
-                                       LAMINATE_Q + LAMINATE_TYPED + LAMINATE_SUMMARY + CONFIRM +
-                                       DIMENSIONS + LOADS_Q + c.prompts + LOADS_HEADING +
-                                       c.summary + CONFIRM + PRINT_QUESTIONS);
+        run_dialogue(dir, UP_TO_LOADS + keys({"N"}) + c.typed + keys({"S"}) + PRINT_ANSWERS);
+    ASSERT_TRUE(first.finished);
+    EXPECT_EQ(first.screen, MATERIALS_Q + MATERIALS_TYPED + MATERIALS_SUMMARY + CONFIRM +
+                                LAMINATE_Q + LAMINATE_TYPED + LAMINATE_SUMMARY + CONFIRM +
+                                DIMENSIONS + LOADS_Q + c.prompts + LOADS_HEADING + c.summary +
+                                CONFIRM + PRINT_QUESTIONS);
     EXPECT_EQ(dir.get("PPROPS"), PPROPS_FILE);
     EXPECT_EQ(dir.get("LAMINATE"), LAMINATE_FILE);
     EXPECT_EQ(dir.get("PLOADS"), c.ploads);
 
-    const auto second = run_session(dir, FILES_UP_TO_LOADS + keys({"S", "S"}) + PRINT_ANSWERS);
-    EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(dialogue(second.out), MATERIALS_Q + MATERIALS_SUMMARY + CONFIRM + LAMINATE_Q +
-                                        LAMINATE_SUMMARY + CONFIRM + DIMENSIONS + LOADS_Q +
-                                        LOADS_HEADING + c.summary + CONFIRM + PRINT_QUESTIONS);
+    const auto second = run_dialogue(dir, FILES_UP_TO_LOADS + keys({"S", "S"}) + PRINT_ANSWERS);
+    ASSERT_TRUE(second.finished);
+    EXPECT_EQ(second.screen, MATERIALS_Q + MATERIALS_SUMMARY + CONFIRM + LAMINATE_Q +
+                                 LAMINATE_SUMMARY + CONFIRM + DIMENSIONS + LOADS_Q + LOADS_HEADING +
+                                 c.summary + CONFIRM + PRINT_QUESTIONS);
     EXPECT_EQ(dir.get("PPROPS"), PPROPS_FILE);
     EXPECT_EQ(dir.get("LAMINATE"), LAMINATE_FILE);
     EXPECT_EQ(dir.get("PLOADS"), c.ploads);
+    expect_same_records(first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLoadCase, TypedSession, ::testing::ValuesIn(CASES),

@@ -8,12 +8,13 @@
 
 #include "driver/text/console.h"
 #include "report/output.h"
-#include "report/report_fixture.h"
+#include "support/lines.h"
+#include "support/report_problem.h"
 #include "support/session.h"
 
 using namespace veldran;
-using namespace veldran::testing;
-using text::Lines;
+using namespace veldran::test;
+using test::Lines;
 
 namespace {
 
@@ -108,8 +109,10 @@ ReportProblem with_matrices() {
 }
 
 Text q_block(int k) {
+    // clang-format off
     return cat({{"", "   MATRIZ [Q] PARA EL MATERIAL NUMERO  " + std::to_string(k) + ":", ""},
                 rows3(k)});
+    // clang-format on
 }
 Text qbar_block(int k) {
     return cat({{"", "   MATRIZ [QBAR] PARA LA LAMINA NUMERO  " + std::to_string(k) + ":", ""},
@@ -154,6 +157,7 @@ TEST(ReportEcho, EmptyTablesKeepTheirHeadings) {
     p.ply.NPLY = -2;
     p.ply.TTOTAL = 0.0f;
     const Text out = echo_of(p);
+    // clang-format off
     const Text expected = {
         "", "   LAS   0 PROPIEDADES DE LOS MATERIALES INTRODUCIDAS", "",
         " MAT    E11        E22      NU12     G12", "", " MAT   ALP11     ALP22      ESPESOR",
@@ -162,6 +166,7 @@ TEST(ReportEcho, EmptyTablesKeepTheirHeadings) {
         "     LONGITUD DE LA PLACA EN LA DIRECCION \"x\" = a = 0.200000E+01",
         "     ANCHO DE LA PLACA EN LA DIRECCION \"y\" = b = 0.100000E+01", "", "",
         "     LAM    MAT                  ANGULO", "     NO.    NO.     ESPESOR      FIBRAS"};
+    // clang-format on
     EXPECT_EQ(joined(out), joined(expected));
 }
 
@@ -179,8 +184,8 @@ TEST(ReportMatrices, EachPrintOptionAloneAndAllFour) {
         // The order is fixed whatever the answers; only [Q] and [QBAR] close
         // with `/`, `/`.
         {{'S', 's', 'S', 's'},
-         cat({HEADING, q_block(1), q_block(2), CLOSE, qbar_block(1), qbar_block(2),
-              qbar_block(3), qbar_block(4), CLOSE, ABD_BLOCK, abd_BLOCK})},
+         cat({HEADING, q_block(1), q_block(2), CLOSE, qbar_block(1), qbar_block(2), qbar_block(3),
+              qbar_block(4), CLOSE, ABD_BLOCK, abd_BLOCK})},
     };
     for (const auto& c : cases) {
         ReportProblem p = with_matrices();
@@ -197,8 +202,10 @@ TEST(ReportMatrices, QBlockClosesEvenWithNoMaterial) {
     p.print = {'S', 'S', 'N', 'N'};
     const Text out = echo_of(p);
     const Text tail(out.end() - 11, out.end());
+    // clang-format off
     EXPECT_EQ(joined(tail), joined(cat({{"     NO.    NO.     ESPESOR      FIBRAS"}, HEADING, CLOSE,
                                         CLOSE})));
+    // clang-format on
 }
 
 TEST(Report, BannerToTheFileOnlyThenEchoThenResults) {

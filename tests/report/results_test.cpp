@@ -7,11 +7,12 @@
 
 #include "driver/text/console.h"
 #include "report/output.h"
-#include "report/report_fixture.h"
+#include "support/lines.h"
+#include "support/report_problem.h"
 
 using namespace veldran;
-using namespace veldran::testing;
-using text::Lines;
+using namespace veldran::test;
+using test::Lines;
 
 namespace {
 
@@ -44,6 +45,7 @@ Text results_of(const ReportProblem& p) {
     return out.lines;
 }
 
+// clang-format off
 const Text S4 = {"", "", "   LA PLACA ESTA SUSTENTADA MEDIANTE APOYOS SIMPLES ",
                  "   DE TIPO S4 A LO LARGO DE SUS CUATRO LADOS", "", ""};
 const Text INPLANE = {"", "   SE APLICAN LAS SIGUIENTES CARGAS, POR UNIDAD DE LONGITUD:", "",
@@ -56,13 +58,16 @@ const Text TEMPERATURES = {
 const Text SINUSOIDAL = {"", "   LA CARGA TRANSVERSAL DADA POR:", "",
                          "     q(x,y) = (0.100000E+04)*sen(Pi*x/a)*sen(Pi*y/b)", "",
                          "   HA SIDO APLICADA A LA PLACA", "", ""};
+// clang-format on
 const Text DEFLECTION = {"", "", "   EL MAXIMO DESPLAZAMIENTO TRANSVERSAL = 0.125000E-02", "",
                          "   ESTE DESPLAZAMIENTO CORRESPONDE AL CENTRO DE LA PLACA"};
+// clang-format off
 const Text S1 = {"", "", "   LA PLACA SE ENCUENTRA SIMPLEMENTE APOYADA",
                  "   SEGUN TIPO S1 A LO LARGO DE SUS CUATRO LADOS", "", ""};
 const Text S2S1 = {"", "", "   LA PLACA SE ENCUENTRA SIMPLEMENTE APOYADA CON:",
                    "     APOYOS SIMPLES DE TIPO S2 A LO LARGO DEL LADO x = 0,a",
                    "     APOYOS SIMPLES DE TIPO S1 A LO LARGO DEL LADO y = 0,b", "", ""};
+// clang-format on
 const Text EDGE_LOAD = {"   LA CARGA POR UNIDAD DE LONGITUD Nxx = -.100000E+03",
                         "   ESTA APLICADA A LO LARGO DE LOS LADOS x = 0,a", "", ""};
 
@@ -70,6 +75,7 @@ const Text EDGE_LOAD = {"   LA CARGA POR UNIDAD DE LONGITUD Nxx = -.100000E+03",
 const Text ROWS = {"      1           1      0.125000E-02", "      2           4      0.110000E-02",
                    "      3           9      0.105000E-02"};
 const Text UNIFORM = {
+    // clang-format off
     "   SE APLICA A LA PLACA UNA CARGA UNIFORME TRANSVERSAL DADA POR:", "",
     "     q(x,y) = 0.100000E+04 (FUERZA/AREA)", "",
     "   EL DESPLAZAMIENTO TRANSVERSAL HA SIDO OBTENIDO UTILIZANDO LA",
@@ -96,7 +102,9 @@ const Text PATCH = {
     "   INCREMENTA), NO SE HABRIA CONSEGUIDO LA CONVERGENCIA Y",
     "   DEBERIA REALIZARSE UN NUEVO ANALISIS", "", "",
     "  MAX VALOR    NUMERO    MAX DESPLAZAMIENTO", "  DE M Y N   DE TERMINOS     TRANSVERSAL"};
+// clang-format on
 const Text POINT_LOAD = {
+    // clang-format off
     "   LA CARGA CONCENTRADA TRANSVERSAL:", "", "     P = 0.100000E+04 (FUERZA)", "",
     "   ES APLICADA EN EL CENTRO DE LA PLACA", "",
     "   EL DESPLAZAMIENTO TRANSVERSAL HA SIDO OBTENIDO UTILIZANDO",
@@ -109,7 +117,9 @@ const Text POINT_LOAD = {
     "   INCREMENTAN SU VALOR), NO SE HABRIA CONSEGUIDO LA CONVERGENCIA",
     "   Y, ENTONCES, SE DEBERIA REALIZAR UN NUEVO ANALISIS", "", "",
     "  MAX VALOR    NUMERO     MAX DESPLAZAMIENTO", "  DE M Y N    DE TERMINOS     TRANSVERSAL"};
+// clang-format on
 
+// clang-format off
 const Text BUCKLING = {"", "", "   PANDEO DE UNA PLACA SOPORTADA CON SOPORTES SIMPLES",
                        "   DE TIPO S4 A LO LARGO DE SUS CUATRO LADOS", "", ""};
 const Text THERMAL = {
@@ -119,13 +129,16 @@ const Text THERMAL = {
     "   PROPORCIONA LOS APOYOS SIMPLES =    20.0", "",
     "   EL PANDEO DE ORIGEN TERMICO SE PRODUCIRA EN MODO [ 2, 1]",
     "   A UNA TEMPERATURA DE 0.852500E+02"};
+// clang-format on
 
 Text one_condition(const std::string& k, const std::string& mode, const std::string& nxx,
                    const std::string& nyy) {
+    // clang-format off
     return {"   EL PANDEO ES CAUSADO POR EL INCREMENTO SIMULATNEO DE",
             "   Nxx Y Nyy, CUMPLIENDOSE QUE:", "", "    Nyy = (" + k + ")*Nxx", "",
             "   EL PANDEO SE RODUCIRA EN MODO [" + mode + "]", "",
             "   SIENDO:     Nxx = " + nxx, "             Nyy = " + nyy};
+    // clang-format on
 }
 
 } // namespace
@@ -207,6 +220,7 @@ TEST(ReportResults, BucklingByOption) {
                "   EL PANDEO SE PRODUCIRA EN MODO [ 1, 3]"}})},
         // k >= 0: only the compressive condition, mode first.  0 times a
         // negative Nxx is a negative zero, shown with its sign.
+        // clang-format off
         {3, 0.0f, cat({BUCKLING, one_condition("0.000000E+00", " 1, 3", "-.200000E+04",
                                                "-.000000E+00")})},
         {3, 2.0f, cat({BUCKLING, one_condition("0.200000E+01", " 1, 3", "-.200000E+04",
@@ -217,6 +231,7 @@ TEST(ReportResults, BucklingByOption) {
         {4, 2.0f, cat({BUCKLING, one_condition("0.200000E+01", " 1, 3", "-.200000E+04",
                                                "-.400000E+04")})},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ReportProblem p = loaded(5, c.lopt);
         p.plate.LOADS[2] = c.k;

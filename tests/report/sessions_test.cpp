@@ -16,10 +16,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "report/report_fixture.h"
+#include "support/report_problem.h"
 #include "support/session.h"
 
-using namespace veldran::testing;
+using namespace veldran::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -74,9 +74,11 @@ void put_data_files(const ScratchDir& dir, const std::string& name) {
 }
 
 std::string diagnostic(int number, const std::string& text) {
+    // clang-format off
     return crlf({"veldran: severe (" + std::to_string(number) + "): " + text +
                      ", unit 11, file answer.txt",
                  "Traceback (innermost first):", "  OUTPUT", "  VELDRAN"});
+    // clang-format on
 }
 
 std::size_t entries(const ScratchDir& d) {
@@ -105,9 +107,7 @@ TEST_P(ReportSession, ScreenAndReportByteForByte) {
     // Data files read and confirmed come back unchanged.
     for (const char* f : DATA_FILES) {
         const fs::path p = session_file(name, f);
-        if (fs::exists(p)) {
-            EXPECT_EQ(dir.get(f), slurp(p)) << f;
-        }
+        if (fs::exists(p)) { EXPECT_EQ(dir.get(f), slurp(p)) << f; }
     }
 }
 
@@ -125,16 +125,14 @@ std::vector<std::string> typed_sessions() {
         if (!fs::exists(EXAMPLES / n)) names.push_back(n);
     return names;
 }
-INSTANTIATE_TEST_SUITE_P(Typed, ReportSession, ::testing::ValuesIn(typed_sessions()),
-                         folder_name);
+INSTANTIATE_TEST_SUITE_P(Typed, ReportSession, ::testing::ValuesIn(typed_sessions()), folder_name);
 
 // ------------------------------------------------------------ the report file
 
 namespace {
 
 // A run of an example in a prepared directory.
-SessionResult run_example(const ScratchDir& dir, const std::string& name,
-                          User user = User::Self) {
+SessionResult run_example(const ScratchDir& dir, const std::string& name, User user = User::Self) {
     put_data_files(dir, name);
     return run_session(dir, slurp(EXAMPLES / name / "keys"), user);
 }
@@ -188,10 +186,12 @@ TEST(ReportFile, RefusedByPermissions) {
         EXPECT_EQ(r.err, diagnostic(9, "permission to access file denied")) << c.what;
         EXPECT_EQ(r.out, slurp(EXPECTED / "case2_sinusoidal_s4/dialogue")) << c.what;
         EXPECT_EQ(dir.exists("answer.txt"), c.old_file) << c.what;
+        // clang-format off
         if (c.old_file) {
             EXPECT_EQ(dir.get("answer.txt"), OLD) << c.what;
         }
         EXPECT_EQ(entries(dir), 3u + (c.old_file ? 1u : 0u)) << c.what;
+        // clang-format on
     }
 }
 
@@ -228,6 +228,7 @@ TEST(ReportArithmetic, ZeroWidthAndSingularLaminateRunToTheEnd) {
         std::vector<std::string> lines; // records the report must hold
     } cases[] = {
         // b = 0: the aspect ratio is infinite and (b*R)^4 is 0 times infinity.
+        // clang-format off
         {"zero width", "S\nS\nS\nS\n0.3\n0\nS\nS\nS\nN\nN\nN\nN\n\n",
          {"   EL MAXIMO DESPLAZAMIENTO TRANSVERSAL =          NaN"}},
         // No ply: [ABD] is zero and [abd] not a number; only the in-plane
@@ -237,6 +238,7 @@ TEST(ReportArithmetic, ZeroWidthAndSingularLaminateRunToTheEnd) {
          {"         NaN          NaN          NaN          NaN          NaN          NaN",
           "   EL MAXIMO DESPLAZAMIENTO TRANSVERSAL = -.182378E-02"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ScratchDir dir;
         put_data_files(dir, "case2_sinusoidal_s4");

@@ -6,7 +6,7 @@
 #include "support/plates.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

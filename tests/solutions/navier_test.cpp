@@ -8,12 +8,12 @@
 #include "support/plates.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 
-using Routine = void (*)(const std::int32_t&, const float&, const float&, const Mat<float, 6, 6>&,
-                         const Vec<float, 6>&, Vec<float, MAXROWS>&);
+using Routine = void (*)(std::int32_t, float, float, const Mat<float, 6, 6>&, const Vec<float, 6>&,
+                         Vec<float, MAXROWS>&);
 
 struct Series {
     const char* name;
@@ -117,9 +117,7 @@ TEST(Navier, PointRowsGrowWithK) {
         // place of the sum, the rows stay level.
         for (int K = 2; K <= 50; ++K) {
             EXPECT_GE(w[K], w[K - 1]) << p.name << ", row " << K;
-            if (K <= 20) {
-                EXPECT_GT(w[K], w[K - 1]) << p.name << ", row " << K;
-            }
+            if (K <= 20) { EXPECT_GT(w[K], w[K - 1]) << p.name << ", row " << K; }
         }
     }
 }

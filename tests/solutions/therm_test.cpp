@@ -4,7 +4,7 @@
 #include "support/plates.h"
 
 using namespace veldran;
-using namespace veldran::testing;
+using namespace veldran::test;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "stiffness/abdmatr.h"
-#include "stiffness/laminates.h"
 #include "stiffness/ply_stiffness.h"
+#include "support/materials.h"
 
 using namespace veldran;
 using veldran::test::bits;

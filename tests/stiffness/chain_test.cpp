@@ -4,7 +4,7 @@
 
 #include "stiffness/chain.h"
 #include "stiffness/effect.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 using namespace veldran;
 using veldran::test::bits;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 #include "stiffness/ply_stiffness.h"
 
 using namespace veldran;

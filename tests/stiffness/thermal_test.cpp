@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "stiffness/abdmatr.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 #include "stiffness/ply_stiffness.h"
 #include "stiffness/thermal.h"
 

@@ -6,13 +6,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "records/records.h"
 #include "solutions/plate_results.h"
 #include "stiffness/laminate_stiffness.h"
+#include "support/bits.h"
 
-namespace veldran::testing {
+namespace veldran::test {
 
 /// A laminate given by its in-plane and bending stiffnesses and the effective
 /// expansion coefficients EFF(10), EFF(11); everything else zero.
@@ -51,12 +51,6 @@ inline double ulps(float got, long double want) {
     return double(std::fabs((long double)got - want) / (long double)(up - std::fabs(w)));
 }
 
-inline std::uint32_t bits(float x) {
-    std::uint32_t u;
-    std::memcpy(&u, &x, sizeof u);
-    return u;
-}
-
 /// A record whose every field holds a value no solution writes.
 inline PlateResults marked_results() {
     PlateResults r{};
@@ -71,4 +65,4 @@ inline PlateResults marked_results() {
     return r;
 }
 
-} // namespace veldran::testing
+} // namespace veldran::test

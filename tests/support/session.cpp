@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace veldran::testing {
+namespace veldran::test {
 
 namespace fs = std::filesystem;
 
@@ -218,4 +218,4 @@ std::string crlf(std::initializer_list<std::string> lines) {
     return s;
 }
 
-} // namespace veldran::testing
+} // namespace veldran::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace veldran::testing {
+namespace veldran::test {
 
 /// A scratch working directory, removed with its contents at the end.
 class ScratchDir {
@@ -72,4 +72,4 @@ SessionResult run_interrupted_when(const ScratchDir& dir, const std::string& key
 /// Joins lines with CR LF after each: the bytes the program writes.
 std::string crlf(std::initializer_list<std::string> lines);
 
-} // namespace veldran::testing
+} // namespace veldran::test

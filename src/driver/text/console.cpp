@@ -22,10 +22,16 @@ namespace {
 
 class Screen : public Out {
   public:
-    void record(std::string_view line) override {
-        std::string r(line);
-        r += "\r\n";
-        if (!sys::write_all(1, r)) fatal(Diag::WriteError, SCREEN_UNIT, "/dev/stdout");
+    void record(std::string_view line) override { screen_record(line); }
+};
+
+// What was shown is on the screen before the keyboard is read.
+class Keyboard : public DescriptorSource {
+  public:
+    using DescriptorSource::DescriptorSource;
+    bool next_line(std::string& line) override {
+        flush_screen();
+        return DescriptorSource::next_line(line);
     }
 };
 
@@ -34,7 +40,7 @@ const char* const PAUSE_PROMPT = "PULSE INTRO PARA CONTINUAR, O ESCRIBA UNA ORDE
 // Runs a command line through /bin/sh; the command, not the program, gets
 // the console interrupts while it runs.
 void run_command(const std::string& command) {
-    std::fflush(stdout);
+    flush_screen();
     struct sigaction ignore = {}, old_int = {}, old_quit = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -67,7 +73,7 @@ Out& screen() {
 // Standard input read one byte at a time: nothing is read ahead, so a
 // command run at the pause sees the rest of the input.
 Source& keyboard() {
-    static DescriptorSource k(0, false, 1, KEYBOARD_UNIT, "/dev/stdin");
+    static Keyboard k(0, false, 1, KEYBOARD_UNIT, "/dev/stdin");
     return k;
 }
 
@@ -169,7 +175,7 @@ void pause() {
 }
 
 void stop() {
-    std::fflush(stdout);
+    flush_screen();
     std::exit(0);
 }
 

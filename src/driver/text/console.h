@@ -71,8 +71,9 @@ class DescriptorSource : public Source {
     bool skip_rest_ = false; // of a line too long to read
 };
 
-/// The screen (standard output, unit 6; every record is written out at once,
-/// and a failed write ends the run with diagnostic 38).
+/// The screen (standard output, unit 6): its records wait and are written
+/// together where they must be seen (see flush_screen()); a failed write ends
+/// the run with diagnostic 38.
 Out& screen();
 /// The keyboard (standard input, unit 5, /dev/stdin), read without read-ahead.
 Source& keyboard();
@@ -89,13 +90,6 @@ class Tee : public Out {
   private:
     Out& first_;
     Out& second_;
-};
-
-/// Collects records in memory (for tests and for building text).
-class Lines : public Out {
-  public:
-    void record(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
 };
 
 /// Lines held in memory, as a source (for tests and for data files).

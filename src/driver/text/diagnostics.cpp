@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "driver/text/system.h"
@@ -21,11 +24,24 @@ std::vector<const char*>& active() {
     return routines;
 }
 
-// The unfinished file, kept where a signal handler can read it.
-char pending_temp[4096];
+// The unfinished file, kept where a signal handler can read it.  Each entry
+// has a flag of type volatile sig_atomic_t that the handler reads first: the
+// rest of the entry is only written while its flag is clear, and a signal
+// fence on each side keeps the compiler from moving those stores across it,
+// so a handler sees either no entry or a whole one.
+volatile sig_atomic_t temp_set = 0;
+char temp_path[4096];
 volatile sig_atomic_t restore_fd = -1;
 const char* volatile restore_data = nullptr;
 volatile std::size_t restore_size = 0;
+
+// The screen's waiting records: the first screen_len bytes of screen_buf.  A
+// record is copied in before the length covers it, and the length is cleared
+// before a flush hands the bytes to the kernel, so a handler writes each
+// waiting byte once, or never when a flush was under way.
+char screen_buf[1 << 16];
+volatile sig_atomic_t screen_len = 0;
+std::vector<const char*> screen_trace; // the routines when the first record waited
 
 constexpr int CONSOLE_SIGNALS[] = {SIGINT, SIGQUIT, SIGHUP};
 constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
@@ -43,19 +59,57 @@ const char* message(Diag d) {
     return "";
 }
 
+// From a signal handler: the records waiting for the screen.
+void show_waiting_records() {
+    const std::size_t n = static_cast<std::size_t>(screen_len);
+    std::atomic_signal_fence(std::memory_order_acquire);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(1, screen_buf + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+}
+
+// Hands the waiting records to the kernel; false when that failed.
+bool write_waiting_records() {
+    const std::size_t n = static_cast<std::size_t>(screen_len);
+    if (n == 0) return true;
+    screen_len = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return sys::write_all(1, {screen_buf, n});
+}
+
+[[noreturn]] void end_run(Diag d, int unit, const std::string& file,
+                          const std::vector<const char*>& trace);
+
+[[noreturn]] void screen_failed() {
+    end_run(Diag::WriteError, SCREEN_UNIT, "/dev/stdout", screen_trace);
+}
+
 // Leaves the files as they were: the temporary file goes, a file rewritten
 // in place gets its old content back.
 void abandon_pending() {
-    if (pending_temp[0] != '\0') unlink(pending_temp);
-    if (restore_fd >= 0) put_back(restore_fd, {restore_data, restore_size});
+    if (temp_set != 0) {
+        std::atomic_signal_fence(std::memory_order_acquire);
+        unlink(temp_path);
+    }
+    const int fd = restore_fd;
+    if (fd >= 0) {
+        std::atomic_signal_fence(std::memory_order_acquire);
+        put_back(fd, {restore_data, restore_size});
+    }
 }
 
 void on_interrupt(int sig) {
-    const char* text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"
-                       : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"
-                                        : "veldran: severe (200): program aborting due to window-CLOSE event\r\n";
+    using namespace std::string_view_literals;
+    const std::string_view text = sig == SIGINT    ? "veldran: severe (200): program aborting due to control-C event\r\n"sv
+                                  : sig == SIGQUIT ? "veldran: severe (200): program aborting due to control-BREAK event\r\n"sv
+                                                   : "veldran: severe (200): program aborting due to window-CLOSE event\r\n"sv;
+    show_waiting_records();
     abandon_pending();
-    ssize_t ignored = ::write(2, text, std::strlen(text));
+    ssize_t ignored = ::write(2, text.data(), text.size());
     (void)ignored;
     _exit(128 + sig);
 }
@@ -63,6 +117,7 @@ void on_interrupt(int sig) {
 // The disposition is back to the default on entry (SA_RESETHAND): raising the
 // signal again ends the process by it, as the parent expects.
 void on_ending_signal(int sig) {
+    show_waiting_records();
     abandon_pending();
     sigset_t just;
     sigemptyset(&just);
@@ -78,19 +133,21 @@ Routine::Routine(const char* name) { active().push_back(name); }
 Routine::~Routine() { active().pop_back(); }
 
 void set_pending_temp(const std::string& path) {
-    // Written before the file exists and cleared after it is renamed, so a
-    // handler never sees half a name that matters.
-    pending_temp[0] = '\0';
-    if (path.size() < sizeof pending_temp) {
-        std::memcpy(pending_temp + 1, path.c_str() + 1, path.size());
-        pending_temp[0] = path.empty() ? '\0' : path[0];
-    }
+    temp_set = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (path.empty() || path.size() >= sizeof temp_path) return;
+    std::memcpy(temp_path, path.c_str(), path.size() + 1);
+    std::atomic_signal_fence(std::memory_order_release);
+    temp_set = 1;
 }
 
 void set_pending_restore(int fd, std::string_view old) {
     restore_fd = -1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (fd < 0) return;
     restore_data = old.data();
     restore_size = old.size();
+    std::atomic_signal_fence(std::memory_order_release);
     restore_fd = fd;
 }
 
@@ -117,18 +174,50 @@ SignalsHeld::SignalsHeld() {
 
 SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
 
+void screen_record(std::string_view line) {
+    const std::size_t n = line.size() + 2;
+    if (static_cast<std::size_t>(screen_len) + n > sizeof screen_buf) flush_screen();
+    if (n > sizeof screen_buf) { // a record longer than the buffer goes out alone
+        screen_trace = active();
+        std::string r(line);
+        r += "\r\n";
+        if (!sys::write_all(1, r)) screen_failed();
+        return;
+    }
+    const std::size_t len = static_cast<std::size_t>(screen_len);
+    if (len == 0) screen_trace = active();
+    char* at = std::copy(line.begin(), line.end(), screen_buf + len);
+    *at++ = '\r';
+    *at = '\n';
+    std::atomic_signal_fence(std::memory_order_release);
+    screen_len = static_cast<sig_atomic_t>(len + n);
+}
+
+void flush_screen() {
+    if (!write_waiting_records()) screen_failed();
+}
+
 void fatal(Diag d, int unit, const std::string& file) {
     if (fatal_hook) fatal_hook(d, unit, file);
+    // The screen would have failed first.
+    if (!write_waiting_records()) screen_failed();
+    end_run(d, unit, file, active());
+}
+
+namespace {
+
+void end_run(Diag d, int unit, const std::string& file, const std::vector<const char*>& trace) {
     std::fflush(stdout);
     abandon_pending();
     std::fprintf(stderr, "veldran: severe (%d): %s, unit %d, file %s\r\n", static_cast<int>(d),
                  message(d), unit, file.c_str());
     std::fputs("Traceback (innermost first):\r\n", stderr);
-    const auto& r = active();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) std::fprintf(stderr, "  %s\r\n", *it);
+    for (auto it = trace.rbegin(); it != trace.rend(); ++it) std::fprintf(stderr, "  %s\r\n", *it);
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+} // namespace
 
 void begin_run() {
     for (int fd = 0; fd <= 2; ++fd) {

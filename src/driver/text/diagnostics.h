@@ -38,6 +38,15 @@ inline constexpr int REPORT_UNIT = 11;
 /// Test seam, null in the program: fatal() calls it first when set (a fuzzer throws from it).
 inline void (*fatal_hook)(Diag d, int unit, const std::string& file) = nullptr;
 
+/// The screen's records wait in a fixed buffer and reach standard output
+/// together where they must be seen: before every keyboard read, before a
+/// command at the pause, before a file is written, before a diagnostic, at
+/// the end, and from the handler of a signal that ends the run.
+void screen_record(std::string_view line);
+/// Writes the waiting records; a failed write ends the run with diagnostic
+/// 38, traced as of the first record that waited.
+void flush_screen();
+
 /// Marks a routine as active for the traceback while it is in scope.
 class Routine {
   public:

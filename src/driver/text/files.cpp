@@ -66,7 +66,13 @@ Target follow_links(std::string path) {
         const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
         if (n <= 0) break;
         const std::string target(buf, static_cast<std::size_t>(n));
-        path = (target[0] == '/') ? target : dir + "/" + target;
+        if (target[0] == '/') {
+            path = target;
+        } else {
+            path = dir;
+            path += '/';
+            path += target;
+        }
     }
     return {path};
 }
@@ -192,6 +198,7 @@ void TextFile::record(std::string_view line) {
 void TextFile::close() {
     if (closed_) return;
     closed_ = true;
+    flush_screen(); // a failing screen is found before any file changes
     switch (way_) {
     case Way::Stream: {
         const bool ok = sys::write_all(fd_, content_);

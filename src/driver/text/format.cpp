@@ -7,15 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "driver/text/digits.h"
 
 namespace veldran::text {
 
 namespace {
 
-std::string right(const std::string& s, int w) {
-    if (static_cast<int>(s.size()) >= w) return s;
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
-}
+std::string right(std::string_view s, int w) { return text::right(s, static_cast<std::size_t>(w)); }
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
 
@@ -62,12 +63,10 @@ std::string render_expo(float v, int w, int d) {
     std::string digits(static_cast<std::size_t>(d), '0');
     int exponent = 0;
     if (v != 0.0f) {
-        // d significant digits as d1.d2..dd e+XX; a carry (0.9999996 -> 1.00000)
-        // is already in printf's digits and exponent.
-        const std::string m = printf_string("%.*e", d - 1, std::fabs(static_cast<double>(v)));
-        const std::size_t e = m.find('e');
-        digits = m.substr(0, 1) + (d > 1 ? m.substr(2, e - 2) : "");
-        exponent = std::atoi(m.c_str() + e + 1) + 1;
+        // 0.d1d2..dd E+XX: one more than the exponent of d1.
+        Significant s = significant(std::fabs(static_cast<double>(v)), d);
+        digits = std::move(s.digits);
+        exponent = s.exponent + 1;
     }
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -78,6 +77,23 @@ std::string render_expo(float v, int w, int d) {
 }
 
 namespace {
+
+// A value that its code cannot show (a real or a character for Iw, a
+// character for Fw.d or Ew.d, a number for A1) means the value list is out of
+// step with the format: in checked builds the run stops there, as it does for
+// an index outside a table, rather than print asterisks, zero or a blank.
+void check_type([[maybe_unused]] const Code& c, [[maybe_unused]] const Value& v) {
+#ifndef NDEBUG
+    const bool fits = c.kind == Code::Int    ? std::holds_alternative<std::int32_t>(v)
+                      : c.kind == Code::Char ? std::holds_alternative<char>(v)
+                                             : !std::holds_alternative<char>(v);
+    if (fits) return;
+    static constexpr const char* codes[] = {"", "", "", "I", "F", "E", "A", ""};
+    static constexpr const char* types[] = {"an integer", "a real", "a character"};
+    std::fprintf(stderr, "veldran: %s for a field code %s\n", types[v.index()], codes[c.kind]);
+    std::abort();
+#endif
+}
 
 class Renderer {
   public:
@@ -125,6 +141,7 @@ class Renderer {
     }
 
     static std::string field(const Code& c, const Value& v) {
+        check_type(c, v);
         if (c.kind == Code::Char) {
             const char* ch = std::get_if<char>(&v);
             return std::string(1, ch ? *ch : ' ');

@@ -19,6 +19,7 @@
 
 #include "driver/text/console.h"
 #include "driver/text/diagnostics.h"
+#include "driver/text/digits.h"
 
 namespace veldran::text {
 
@@ -26,29 +27,20 @@ namespace {
 
 constexpr std::size_t RECORD_WIDTH = 80;
 
-std::string right(const std::string& s, std::size_t w) {
-    return s.size() >= w ? s : std::string(w - s.size(), ' ') + s;
-}
-
 std::string free_real(float v) {
     if (std::isnan(v)) return right("NaN", 15);
     if (std::isinf(v)) return right(v < 0 ? "-Infinity" : "Infinity", 15);
-    char buf[64];
     // Seven significant digits decide between the fixed and exponent forms.
-    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(v));
-    const std::string m = buf;
-    const std::size_t e = m.find('e');
-    const int exponent = std::atoi(m.c_str() + e + 1);
+    const auto [digits, exponent] = significant(std::fabs(static_cast<double>(v)), 7);
     if (v != 0.0f && exponent >= -1 && exponent <= 6) {
-        const bool neg = m[0] == '-';
-        const std::size_t lead = neg ? 1 : 0;
-        const std::string digits = m.substr(lead, 1) + m.substr(lead + 2, e - lead - 2);
+        const bool neg = v < 0.0f;
         std::string fixed = exponent < 0 ? "0." + digits
                                          : digits.substr(0, static_cast<std::size_t>(exponent) + 1) +
                                                "." + digits.substr(static_cast<std::size_t>(exponent) + 1);
         if (neg) fixed = "-" + fixed;
         return right(fixed, 11) + "    ";
     }
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%.7E", static_cast<double>(v));
     return right(buf, 15);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A small problem for the report tests: one graphite/epoxy material, the
-// cross-ply 0/90/90/0, a 2 x 1 plate.
+// A small problem for the report tests: the carbon/epoxy material with an
+// expansion and a thickness of its own, the cross-ply 0/90/90/0, a 2 x 1 plate.
 
 #include <initializer_list>
 #include <string>
@@ -9,8 +9,9 @@
 #include "records/records.h"
 #include "solutions/plate_results.h"
 #include "stiffness/laminate_stiffness.h"
+#include "support/materials.h"
 
-namespace veldran::testing {
+namespace veldran::test {
 
 struct ReportProblem {
     MaterialTable mat{};
@@ -21,11 +22,7 @@ struct ReportProblem {
     PlateResults res{};
 
     ReportProblem() {
-        mat.NMAT = 1;
-        mat.E11[1] = 1.81e11f;
-        mat.E22[1] = 1.03e10f;
-        mat.NU12[1] = 0.28f;
-        mat.G12[1] = 7.17e9f;
+        mat = carbon_epoxy();
         mat.ALP11[1] = 1.0e-6f;
         mat.ALP22[1] = 2.0e-5f;
         mat.ESPESOR[1] = 0.005f;
@@ -74,4 +71,4 @@ inline std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-} // namespace veldran::testing
+} // namespace veldran::test

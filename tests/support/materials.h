@@ -1,11 +1,10 @@
 #pragma once
-// Realistic inputs for the stiffness tests: a carbon/epoxy ply and stacks of it.
+// Realistic inputs: a carbon/epoxy ply and stacks of it.
 
-#include <bit>
-#include <cstdint>
 #include <initializer_list>
 
 #include "records/records.h"
+#include "support/bits.h"
 
 namespace veldran::test {
 
@@ -31,12 +30,10 @@ inline PlyStack stack_of(const MaterialTable& m, std::initializer_list<float> de
         const int k = ++s.NPLY;
         s.PLYMAT[k] = 1;
         s.PLYANG[k] = deg;
-        s.PLYRAD[k] = static_cast<float>(double(PI) * double(deg) / 180.0);
-        s.TTOTAL = static_cast<float>(double(s.TTOTAL) + double(m.ESPESOR[1]));
+        s.PLYRAD[k] = stored(double(PI) * double(deg) / 180.0);
+        s.TTOTAL = stored(double(s.TTOTAL) + double(m.ESPESOR[1]));
     }
     return s;
 }
-
-inline std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 
 } // namespace veldran::test

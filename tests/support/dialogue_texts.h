@@ -7,7 +7,7 @@
 
 #include "support/session.h"
 
-namespace veldran::testing {
+namespace veldran::test {
 
 /// The part of a run's screen output from the first question of the dialogue
 /// to the last print question, whatever the driver shows around it.
@@ -223,4 +223,4 @@ inline const std::string UP_TO_LOADS =
 inline const std::string FILES_UP_TO_LOADS = keys({"S", "S", "S", "S"}) + TYPE_DIMENSIONS;
 inline const std::string PRINT_ANSWERS = keys({"S", "n", "", "X"});
 
-} // namespace veldran::testing
+} // namespace veldran::test
