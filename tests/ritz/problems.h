@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "ritz/check.h"
 #include "stiffness/chain.h"
-#include "stiffness/laminates.h"
+#include "support/materials.h"
 
 namespace veldran::test {
 
@@ -39,7 +39,7 @@ inline Problem problem(const MaterialTable& m, const std::vector<float>& half, f
         }
     }
     p.PS.NPLY = 2 * N;
-    sum_thickness(m, p.PS);
+    input::sum_thickness(m, p.PS);
     p.P.a = a;
     p.P.b = b;
     STIFFNESS(p.MT, p.PS, p.LS);
