@@ -9,7 +9,6 @@
 // an index outside a table stops the run as a crash.
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -59,18 +58,27 @@ Setting& setting() {
     return s;
 }
 
-// The keyboard bytes as standard input, read from the start.
-void type(const std::uint8_t* data, std::size_t size) {
-    const int fd = memfd_create("keyboard", 0);
-    fuzz::require(fd >= 0, "a keyboard");
+// The keyboard bytes as standard input, through a pipe as a terminal hands
+// them over (the keyboard then keeps nothing read ahead from one run to the
+// next); false when they do not fit in the pipe.
+bool type(const std::uint8_t* data, std::size_t size) {
+    int p[2];
+    fuzz::require(pipe(p) == 0, "a keyboard");
+    const int room = fcntl(p[1], F_SETPIPE_SZ, 1 << 20);
+    if (room < 0 || size > static_cast<std::size_t>(room)) {
+        close(p[0]);
+        close(p[1]);
+        return false;
+    }
     for (std::size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, data + done, size - done);
+        const ssize_t n = write(p[1], data + done, size - done);
         fuzz::require(n > 0, "the keys written");
         done += static_cast<std::size_t>(n);
     }
-    lseek(fd, 0, SEEK_SET);
-    dup2(fd, 0);
-    close(fd);
+    close(p[1]);
+    dup2(p[0], 0);
+    close(p[0]);
+    return true;
 }
 
 bool complete(const MaterialTable& m, const PlyStack& s, const PlateProblem& p) {
@@ -98,8 +106,8 @@ struct Fresh {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::catch_fatal();
+    if (!type(data, size)) return 0;
     Fresh folder;
-    type(data, size);
     MaterialTable m{};
     PlyStack s{};
     PlateProblem p{};

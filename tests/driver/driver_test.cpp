@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "support/dialogue_texts.h"
 #include "support/session.h"
@@ -60,4 +61,28 @@ TEST(Driver, CommandTypedAtThePauseRunsAndThePromptReturns) {
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(dir.exists("where")); // the command ran in the working directory
+}
+
+// Whatever the program has not taken of its input is there for whoever reads
+// next: a command typed at the pause, and the shell's next command after the
+// run, whether the keys come through a pipe or from a plain file (which the
+// program reads ahead and gives back).
+TEST(Driver, InputNotTakenIsLeftForWhoeverReadsNext) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "through a pipe" : "plain file");
+        ScratchDir dir;
+        dir.put("then-cat", std::string("#!/bin/sh\n'") + VELDRAN_EXE + "'\ncat >after\n");
+        std::filesystem::permissions(dir.file("then-cat"), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        const std::string dialogue =
+            UP_TO_LOADS + keys({"N", "6", "177", "22", "S"}) + PRINT_ANSWERS;
+        const auto r = run_session(dir,
+                                   dialogue + "read x; echo \"$x\" >seen\nfor the command\n\n" +
+                                       "for the shell\nand more\n",
+                                   Launch{.exe = dir.file("then-cat"), .env = {}, .in_child = {},
+                                          .typed = typed});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(dir.get("seen"), "for the command\n");
+        EXPECT_EQ(dir.get("after"), "for the shell\nand more\n");
+    }
 }

@@ -3,8 +3,10 @@
 // every file holds its old or its new content, never a part, and no
 // temporary file is left; the run ends normally with exactly the output of
 // a run without faults, or with a file diagnostic (9, 30, 38, 39) and status
-// 1; it never hangs.  Run once over files that are replaced and once over
-// files with a second name, which are rewritten in place.
+// 1; it never hangs.  Run once over files that are replaced, with the keys in
+// a plain file (read ahead), and once over files with a second name, which
+// are rewritten in place, with the keys typed through a pipe (read a byte at a
+// time, the screen written before each read).
 
 #include <gtest/gtest.h>
 
@@ -68,12 +70,14 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
     ScratchDir ref;
     prepare(ref, second_names);
     const std::string log = ref.path() + ".log";
-    const auto normal =
-        run_session(ref, KEYS, Launch{VELDRAN_FAULTS_EXE, {"VELDRAN_FAULT_LOG=" + log}, {}});
+    const auto launch = [second_names](const std::string& env) {
+        return Launch{.exe = VELDRAN_FAULTS_EXE, .env = {env}, .in_child = {}, .typed = second_names};
+    };
+    const auto normal = run_session(ref, KEYS, launch("VELDRAN_FAULT_LOG=" + log));
     ASSERT_EQ(normal.status, 0) << normal.err;
     const std::vector<std::string> calls = lines_of(log); // "N call fd"
     std::remove(log.c_str());
-    ASSERT_GT(calls.size(), 50u); // the log works: opens, reads, writes, renames
+    ASSERT_GT(calls.size(), 30u); // the log works: opens, reads, writes, renames
     const std::set<std::string> names = entries(ref);
 
     const std::regex diagnostic(
@@ -84,8 +88,7 @@ TEST_P(FaultSweep, EachFailedCallEndsCleanlyWithFilesOldOrNew) {
         SCOPED_TRACE("call " + std::to_string(i) + ": " + call);
         ScratchDir dir;
         prepare(dir, second_names);
-        const auto r = run_session(
-            dir, KEYS, Launch{VELDRAN_FAULTS_EXE, {"VELDRAN_FAIL_AT=" + std::to_string(i)}, {}});
+        const auto r = run_session(dir, KEYS, launch("VELDRAN_FAIL_AT=" + std::to_string(i)));
         EXPECT_EQ(entries(dir), names); // no temporary file, nothing else
         std::string outcome;
         std::smatch m;
@@ -144,8 +147,10 @@ TEST(ScreenWrites, FewMoreThanTheLinesTyped) {
 
     ScratchDir dir;
     const std::string log = dir.path() + ".log";
-    const auto r =
-        run_session(dir, keyboard, Launch{VELDRAN_FAULTS_EXE, {"VELDRAN_FAULT_LOG=" + log}, {}});
+    const auto r = run_session(dir, keyboard,
+                               Launch{.exe = VELDRAN_FAULTS_EXE,
+                                      .env = {"VELDRAN_FAULT_LOG=" + log}, .in_child = {},
+                                      .typed = true});
     ASSERT_EQ(r.status, 0) << r.err;
     std::size_t screen_writes = 0;
     for (const auto& l : lines_of(log)) screen_writes += l.ends_with(" write 1");

@@ -102,6 +102,22 @@ bool permissions_can_refuse() {
 
 namespace {
 
+// Standard input becomes a pipe that a feeder process fills from the keys file.
+void keys_through_a_pipe() {
+    int p[2];
+    if (pipe(p) != 0) _exit(127);
+    if (fork() == 0) {
+        close(p[0]);
+        char buf[4096];
+        for (ssize_t n; (n = read(0, buf, sizeof buf)) > 0;)
+            if (write(p[1], buf, static_cast<std::size_t>(n)) != n) break;
+        _exit(0);
+    }
+    dup2(p[0], 0);
+    close(p[0]);
+    close(p[1]);
+}
+
 SessionResult run(const ScratchDir& dir, const std::string& keyboard, User user,
                   const Launch& how) {
     const std::string in = dir.path() + "/../" + fs::path(dir.path()).filename().string() + ".in";
@@ -119,6 +135,7 @@ SessionResult run(const ScratchDir& dir, const std::string& keyboard, User user,
         dup2(fo, 1);
         dup2(fe, 2);
         for (int fd : {fi, fo, fe}) close(fd);
+        if (how.typed) keys_through_a_pipe();
         for (const std::string& e : how.env) putenv(strdup(e.c_str()));
         if (how.in_child) how.in_child();
         alarm(how.timeout_seconds); // kept across exec

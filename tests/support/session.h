@@ -48,6 +48,9 @@ struct Launch {
     std::string exe = VELDRAN_EXE;
     std::vector<std::string> env;     ///< "NAME=value" added to the environment
     std::function<void()> in_child;   ///< run after the standard streams are set, before exec
+    /// The keys through a pipe, as a terminal hands over what is typed,
+    /// instead of a plain file (which the program reads ahead).
+    bool typed = false;
     unsigned timeout_seconds = 60;
 };
 SessionResult run_session(const ScratchDir& dir, const std::string& keyboard, const Launch& how);

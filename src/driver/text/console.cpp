@@ -4,6 +4,7 @@
 #include "driver/text/console.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,15 +26,56 @@ class Screen : public Out {
     void record(std::string_view line) override { screen_record(line); }
 };
 
-// What was shown is on the screen before the keyboard is read.
+// Standard input.  A terminal or a pipe is read one byte at a time, after the
+// screen is written: someone may be waiting for the question before typing
+// the answer, and nothing is read ahead, so a command run at the pause sees
+// the rest of the input.  Nobody waits behind a plain file: it is read a
+// block at a time, and the offset up to which lines were taken is kept, so
+// that what was read ahead can be given back.
 class Keyboard : public DescriptorSource {
   public:
-    using DescriptorSource::DescriptorSource;
-    bool next_line(std::string& line) override {
-        flush_screen();
-        return DescriptorSource::next_line(line);
+    Keyboard() : DescriptorSource(0, false, 1, KEYBOARD_UNIT, "/dev/stdin") {
+        struct stat st;
+        if (fstat(0, &st) != 0 || !S_ISREG(st.st_mode)) return;
+        start_ = lseek(0, 0, SEEK_CUR);
+        if (start_ < 0) return;
+        plain_ = true;
+        drop_read_ahead(1 << 16);
+        set_input_position(start_);
     }
+    bool next_line(std::string& line) override {
+        if (!plain_) {
+            flush_screen();
+            return DescriptorSource::next_line(line);
+        }
+        const bool got = DescriptorSource::next_line(line);
+        set_input_position(start_ + static_cast<off_t>(consumed()));
+        return got;
+    }
+    // Around a command that may read standard input itself: it starts where
+    // the dialogue stopped, and the dialogue goes on where it stopped.
+    void give_back() {
+        if (!plain_) return;
+        give_back_input();
+        drop_read_ahead(1 << 16);
+    }
+    void take_up() {
+        if (!plain_) return;
+        const off_t at = lseek(0, 0, SEEK_CUR);
+        if (at < 0) return;
+        start_ = at - static_cast<off_t>(consumed());
+        set_input_position(at);
+    }
+
+  private:
+    bool plain_ = false;
+    off_t start_ = 0; // the offset where the first read started
 };
+
+Keyboard& the_keyboard() {
+    static Keyboard k;
+    return k;
+}
 
 const char* const PAUSE_PROMPT = "PULSE INTRO PARA CONTINUAR, O ESCRIBA UNA ORDEN SEGUIDA DE INTRO";
 
@@ -41,6 +83,7 @@ const char* const PAUSE_PROMPT = "PULSE INTRO PARA CONTINUAR, O ESCRIBA UNA ORDE
 // the console interrupts while it runs.
 void run_command(const std::string& command) {
     flush_screen();
+    the_keyboard().give_back();
     struct sigaction ignore = {}, old_int = {}, old_quit = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -61,6 +104,7 @@ void run_command(const std::string& command) {
     }
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
+    the_keyboard().take_up();
 }
 
 } // namespace
@@ -70,12 +114,7 @@ Out& screen() {
     return s;
 }
 
-// Standard input read one byte at a time: nothing is read ahead, so a
-// command run at the pause sees the rest of the input.
-Source& keyboard() {
-    static Keyboard k(0, false, 1, KEYBOARD_UNIT, "/dev/stdin");
-    return k;
-}
+Source& keyboard() { return the_keyboard(); }
 
 DescriptorSource::DescriptorSource(int fd, bool owned, std::size_t block, int unit,
                                    std::string name)
@@ -85,12 +124,19 @@ DescriptorSource::~DescriptorSource() {
     if (owned_) sys::close(fd_);
 }
 
+void DescriptorSource::drop_read_ahead(std::size_t block) {
+    taken_ = consumed();
+    pos_ = end_ = 0;
+    buf_.assign(block, '\0');
+}
+
 bool DescriptorSource::fill() {
     for (;;) {
         const ssize_t n = sys::read(fd_, buf_.data(), buf_.size());
         if (n > 0) {
             pos_ = 0;
             end_ = static_cast<std::size_t>(n);
+            taken_ += end_;
             return true;
         }
         if (n == 0) return false;
@@ -176,6 +222,7 @@ void pause() {
 
 void stop() {
     flush_screen();
+    give_back_input();
     std::exit(0);
 }
 

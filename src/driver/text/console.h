@@ -62,12 +62,20 @@ class DescriptorSource : public Source {
     DescriptorSource& operator=(const DescriptorSource&) = delete;
     bool next_line(std::string& line) override;
 
+  protected:
+    /// Bytes handed out as lines since the source was made.
+    std::uint64_t consumed() const { return taken_ - (end_ - pos_); }
+    /// Forgets what was read ahead (the descriptor's offset was set back to
+    /// consumed()) and reads `block` bytes at a time from now on.
+    void drop_read_ahead(std::size_t block);
+
   private:
     bool fill(); // false at end of input
     int fd_;
     bool owned_;
     std::string buf_;
     std::size_t pos_ = 0, end_ = 0;
+    std::uint64_t taken_ = 0;  // bytes read from the descriptor
     bool skip_rest_ = false; // of a line too long to read
 };
 
@@ -75,7 +83,11 @@ class DescriptorSource : public Source {
 /// together where they must be seen (see flush_screen()); a failed write ends
 /// the run with diagnostic 38.
 Out& screen();
-/// The keyboard (standard input, unit 5, /dev/stdin), read without read-ahead.
+/// The keyboard (standard input, unit 5, /dev/stdin).  A terminal or a pipe
+/// is read without read-ahead and the screen is written before each read; a
+/// plain file is read a block at a time, and what was read ahead is given
+/// back (see give_back_input()) before a command at the pause and when the
+/// run ends, so whoever reads the file next starts where the dialogue ended.
 Source& keyboard();
 
 /// Sends each record to two destinations, in order.

@@ -43,6 +43,11 @@ char screen_buf[1 << 16];
 volatile sig_atomic_t screen_len = 0;
 std::vector<const char*> screen_trace; // the routines when the first record waited
 
+// Where standard input is given back to (-1: nowhere); lock-free, so a
+// handler may read it.
+std::atomic<off_t> input_position{-1};
+static_assert(std::atomic<off_t>::is_always_lock_free);
+
 constexpr int CONSOLE_SIGNALS[] = {SIGINT, SIGQUIT, SIGHUP};
 constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
                                   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
@@ -109,6 +114,7 @@ void on_interrupt(int sig) {
                                                    : "veldran: severe (200): program aborting due to window-CLOSE event\r\n"sv;
     show_waiting_records();
     abandon_pending();
+    give_back_input();
     ssize_t ignored = ::write(2, text.data(), text.size());
     (void)ignored;
     _exit(128 + sig);
@@ -119,6 +125,7 @@ void on_interrupt(int sig) {
 void on_ending_signal(int sig) {
     show_waiting_records();
     abandon_pending();
+    give_back_input();
     sigset_t just;
     sigemptyset(&just);
     sigaddset(&just, sig);
@@ -130,7 +137,12 @@ void on_ending_signal(int sig) {
 } // namespace
 
 Routine::Routine(const char* name) { active().push_back(name); }
-Routine::~Routine() { active().pop_back(); }
+// Records wait only while the routines that wrote them are active, so that a
+// failing screen is traced to the routine that wrote to it.
+Routine::~Routine() {
+    if (screen_len != 0) flush_screen();
+    active().pop_back();
+}
 
 void set_pending_temp(const std::string& path) {
     temp_set = 0;
@@ -162,6 +174,13 @@ void put_back(int fd, std::string_view old) {
     }
     while (::ftruncate(fd, static_cast<off_t>(old.size())) != 0 && errno == EINTR) {
     }
+}
+
+void set_input_position(off_t at) { input_position.store(at); }
+
+void give_back_input() {
+    const off_t at = input_position.load();
+    if (at >= 0) ::lseek(0, at, SEEK_SET);
 }
 
 SignalsHeld::SignalsHeld() {
@@ -209,6 +228,7 @@ namespace {
 void end_run(Diag d, int unit, const std::string& file, const std::vector<const char*>& trace) {
     std::fflush(stdout);
     abandon_pending();
+    give_back_input();
     std::fprintf(stderr, "veldran: severe (%d): %s, unit %d, file %s\r\n", static_cast<int>(d),
                  message(d), unit, file.c_str());
     std::fputs("Traceback (innermost first):\r\n", stderr);

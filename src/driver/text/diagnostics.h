@@ -10,6 +10,7 @@
 /// on standard error, CR LF after each line, exit status 1.
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -75,6 +76,13 @@ void set_pending_temp(const std::string& path);
 void set_pending_restore(int fd, std::string_view old);
 /// Writes a registered old content back (safe inside a signal handler).
 void put_back(int fd, std::string_view old);
+
+/// The offset of standard input up to which the dialogue has read, when
+/// standard input is a plain file read ahead (-1: none).
+void set_input_position(off_t at);
+/// Sets standard input back to that offset, so that what was read ahead is
+/// there for whoever reads next (safe inside a signal handler).
+void give_back_input();
 
 /// Holds back the signals that end a run while a file is registered or
 /// released, so a handler never sees a file that is not yet registered.
