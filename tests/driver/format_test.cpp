@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "driver/text/digits.h"
 #include "driver/text/format.h"
 
 using namespace veldran::text;
@@ -144,3 +148,32 @@ TEST(FormattedRecordDeathTest, ValueOfTheWrongTypeAborts) {
     EXPECT_DEATH(render({A1}, real), "a real for a field code A");
 }
 #endif
+
+// The decimal conversion is the C library's printf without its format
+// parsing: for every float (the values the program prints) and every number
+// of decimals in use, the same characters, exact ties to even included.
+TEST(Digits, AsPrintfWritesThem) {
+    std::vector<float> values = {0.0f, -0.0f, 0.125f, 0.375f, 2.5f, 3.5f, -2.5f, 1.5e-45f,
+                                 1.17549435e-38f, 3.40282347e38f, 9.9999996f, 0.099999994f,
+                                 9999999.0f, 0.05f, 1.0e10f};
+    std::uint32_t bits = 12345u;
+    for (int i = 0; i < 20000; ++i) { // every exponent, arbitrary mantissas
+        bits = bits * 1664525u + 1013904223u;
+        float f;
+        const std::uint32_t finite = bits % 0x7f800000u | (bits & 0x80000000u);
+        std::memcpy(&f, &finite, sizeof f);
+        values.push_back(f);
+    }
+    char buf[512];
+    for (const float f : values) {
+        const double v = f;
+        for (int d = 0; d <= 9; ++d) {
+            std::snprintf(buf, sizeof buf, "%.*f", d, v);
+            ASSERT_EQ(fixed_point(v, d), buf) << v << " to " << d << " decimals";
+        }
+        for (int d = 0; d <= 16; ++d) {
+            std::snprintf(buf, sizeof buf, "%.*e", d, v);
+            ASSERT_EQ(scientific(v, d), buf) << v << " to " << d << " decimals";
+        }
+    }
+}

@@ -1,6 +1,6 @@
-// Formatted records.  Reals are converted from their exact binary value by the
-// C library's printf, which rounds to nearest with ties to even; this unit
-// only arranges the digits into the fields.
+// Formatted records.  Reals are converted from their exact binary value and
+// rounded to nearest with ties to even (digits.h); this unit only arranges
+// the digits into the fields.
 
 #include "driver/text/format.h"
 
@@ -32,12 +32,6 @@ std::string special(float v, int w) {
     return stars(w);
 }
 
-std::string printf_string(const char* fmt, int digits, double v) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, digits, v);
-    return buf;
-}
-
 } // namespace
 
 std::string render_int(std::int32_t v, int w) {
@@ -47,7 +41,7 @@ std::string render_int(std::int32_t v, int w) {
 
 std::string render_fixed(float v, int w, int d) {
     if (!std::isfinite(v)) return special(v, w);
-    std::string s = printf_string("%.*f", d, static_cast<double>(v));
+    std::string s = fixed_point(static_cast<double>(v), d);
     if (d == 0) s += '.';
     if (static_cast<int>(s.size()) > w) {
         // The zero before the point is written only when a column is left for it.
@@ -68,8 +62,9 @@ std::string render_expo(float v, int w, int d) {
         digits = std::move(s.digits);
         exponent = s.exponent + 1;
     }
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::string tail = exponent < 0 ? "E-" : "E+"; // two exponent digits at least
+    if (std::abs(exponent) < 10) tail += '0';
+    tail += std::to_string(std::abs(exponent));
     const std::string sign = neg ? "-" : "";
     std::string s = sign + "0." + digits + tail;
     if (static_cast<int>(s.size()) > w) s = sign + "." + digits + tail; // the optional zero

@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -40,9 +39,9 @@ std::string free_real(float v) {
         if (neg) fixed = "-" + fixed;
         return right(fixed, 11) + "    ";
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7E", static_cast<double>(v));
-    return right(buf, 15);
+    std::string e = scientific(static_cast<double>(v), 7);
+    e[e.find('e')] = 'E';
+    return right(e, 15);
 }
 
 } // namespace
