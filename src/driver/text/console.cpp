@@ -194,12 +194,12 @@ bool TextSource::next_line(std::string& line) {
     return true;
 }
 
-void write(Out& out, const Format& format, const std::vector<Value>& values) {
+void write(Out& out, const Format& format, std::span<const Value> values) {
     for (const std::string& r : render(format, values)) out.record(r);
 }
 
 void write(Out& out, const Format& format, std::initializer_list<Value> values) {
-    write(out, format, std::vector<Value>(values));
+    write(out, format, std::span(values.begin(), values.size()));
 }
 
 void list_write(Out& out, const std::vector<FreeItem>& items) {

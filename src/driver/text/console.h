@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -119,7 +120,7 @@ class TextSource : public Source {
 
 /// Formatted write: one or more whole records.
 void write(Out& out, const Format& format, std::initializer_list<Value> values = {});
-void write(Out& out, const Format& format, const std::vector<Value>& values);
+void write(Out& out, const Format& format, std::span<const Value> values);
 
 /// A free-form value: text, integer or real.
 using FreeItem = std::variant<std::string, std::int32_t, float>;

@@ -1,7 +1,7 @@
 #include "driver/text/digits.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <system_error>
 
 namespace veldran::text {
@@ -33,10 +33,17 @@ std::string scientific(double v, int decimals) {
 }
 
 Significant significant(double magnitude, int n) {
-    const std::string m = scientific(magnitude, n - 1);
-    const std::size_t e = m.find('e');
-    // A carry (9.9999996 -> 1.000000e+01) is already in the digits and exponent.
-    return {m.substr(0, 1) + (n > 1 ? m.substr(2, e - 2) : ""), std::atoi(m.c_str() + e + 1)};
+    char buf[512];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, n - 1);
+    if (ec != std::errc()) return {};
+    // d.dd...e+XX; a carry (9.9999996 -> 1.000000e+01) is already in the
+    // digits and the exponent.
+    const char* e = std::find(buf, end, 'e');
+    Significant s{std::string(1, buf[0]), 0};
+    if (n > 1) s.digits.append(static_cast<const char*>(buf) + 2, e);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, s.exponent);
+    return s;
 }
 
 } // namespace veldran::text

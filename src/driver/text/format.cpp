@@ -53,21 +53,16 @@ std::string render_fixed(float v, int w, int d) {
 
 std::string render_expo(float v, int w, int d) {
     if (!std::isfinite(v)) return special(v, w);
-    const bool neg = std::signbit(v);
-    std::string digits(static_cast<std::size_t>(d), '0');
-    int exponent = 0;
-    if (v != 0.0f) {
-        // 0.d1d2..dd E+XX: one more than the exponent of d1.
-        Significant s = significant(std::fabs(static_cast<double>(v)), d);
-        digits = std::move(s.digits);
-        exponent = s.exponent + 1;
-    }
-    std::string tail = exponent < 0 ? "E-" : "E+"; // two exponent digits at least
-    if (std::abs(exponent) < 10) tail += '0';
-    tail += std::to_string(std::abs(exponent));
-    const std::string sign = neg ? "-" : "";
-    std::string s = sign + "0." + digits + tail;
-    if (static_cast<int>(s.size()) > w) s = sign + "." + digits + tail; // the optional zero
+    Significant m{std::string(static_cast<std::size_t>(d), '0'), -1};
+    if (v != 0.0f) m = significant(std::fabs(static_cast<double>(v)), d);
+    // 0.d1d2..dd E+XX: one more than the exponent of d1, two digits at least.
+    const int exponent = m.exponent + 1;
+    std::string s = std::signbit(v) ? "-0." : "0.";
+    s += m.digits;
+    s += exponent < 0 ? "E-" : "E+";
+    if (std::abs(exponent) < 10) s += '0';
+    s += std::to_string(std::abs(exponent));
+    if (static_cast<int>(s.size()) > w) s.erase(s[0] == '-' ? 1 : 0, 1); // the optional zero
     return static_cast<int>(s.size()) > w ? stars(w) : right(s, w);
 }
 
@@ -152,7 +147,7 @@ class Renderer {
     }
 
     // Text at the current column; columns skipped before it become blanks.
-    void put(const std::string& text) {
+    void put(std::string_view text) {
         if (current_.size() < column_) current_.resize(column_, ' ');
         current_.replace(column_, text.size(), text);
         column_ += text.size();

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct Code {
     Kind kind = Literal;
     int w = 0;              ///< width; blanks for Skip; repeat count for Group
     int d = 0;              ///< decimals of Fixed, mantissa digits of Expo
-    std::string text;       ///< Literal
+    std::string_view text;  ///< Literal: a string literal, which outlives every format
     std::vector<Code> items; ///< Group
 
     Code(const char* literal) : kind(Literal), text(literal) {}
