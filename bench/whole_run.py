@@ -7,7 +7,13 @@ for veldran and for floor_run (which only reads the keystrokes and writes the
 same screen and report bytes), interleaved, and prints the median wall time of
 each and their ratio.
 
-    bench/whole_run.py [BUILD_DIR] [RUNS]      (default build-release, 300)
+    bench/whole_run.py [BUILD_DIR] [RUNS] [FOLDER]
+
+BUILD_DIR defaults to build-release, RUNS to 300, FOLDER (where the runs
+write their files) to the system's temporary folder.  Both programs replace
+answer.txt on every run, and veldran its three data files too: on a journaling
+file system that flushes a file renamed over another (ext4's auto_da_alloc)
+those replacements weigh more than on a file system in memory (/dev/shm).
 """
 import os
 import shutil
@@ -24,7 +30,7 @@ veldran = os.path.join(build, "veldran")
 floor = os.path.join(build, "bench", "floor_run")
 keys = os.path.join(here, "heaviest.keys")
 
-work = tempfile.mkdtemp(prefix="veldran-whole-run-")
+work = tempfile.mkdtemp(prefix="veldran-whole-run-", dir=sys.argv[3] if len(sys.argv) > 3 else None)
 try:
     vdir, fdir = os.path.join(work, "veldran"), os.path.join(work, "floor")
     os.mkdir(vdir)

@@ -39,7 +39,8 @@ struct FileSection {
 };
 /// Asks whether to read the file; a file refused shows its message and the
 /// values are typed instead, as they are on a no; the summary is confirmed
-/// (a no types the values again); the file is written with what was accepted.
+/// (a no types the values again); the file is written with what was accepted,
+/// unless it holds exactly that already.
 void file_section(const Terminal& t, const FileSection& s);
 
 void materials(const Terminal& t, MaterialTable& m);

@@ -53,7 +53,8 @@ void file_section(const Terminal& t, const FileSection& s) {
     }
     if (!from_file) s.type();
     confirmed(t, s.show, s.type);
-    TextFile f(s.file, DATA_UNIT);
+    // Values unchanged leave the file as it stands: its date tells when they last changed.
+    TextFile f(s.file, DATA_UNIT, TextFile::Unchanged::Keep);
     s.write(f);
     f.close();
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "driver/text/diagnostics.h"
@@ -69,6 +70,55 @@ TEST(TextFile, NothingChangesUntilClose) {
     } // dropped without close: the old content stays, the temporary goes
     EXPECT_EQ(dir.get("PPROPS"), "old\r\n");
     EXPECT_EQ(entries(dir), 1u);
+}
+
+// A data file that already holds the new content is left as it stands, in
+// place or behind a rename alike; anything else, and the report always, is
+// written anew.
+TEST(TextFile, UnchangedContentIsKeptOnlyWhereAsked) {
+    const std::string NEW = "Y\r\n           4\r\n";
+    const struct {
+        const char* name;
+        TextFile::Unchanged unchanged;
+        std::string old;
+        bool second_name;
+        bool kept;
+    } cases[] = {
+        {"same, kept", TextFile::Unchanged::Keep, NEW, false, true},
+        {"same, kept, second name", TextFile::Unchanged::Keep, NEW, true, true},
+        {"same but longer", TextFile::Unchanged::Keep, NEW + "x", false, false},
+        {"same length, other bytes", TextFile::Unchanged::Keep, "Y\r\n           5\r\n", true,
+         false},
+        {"same, rewritten", TextFile::Unchanged::Rewrite, NEW, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const std::string path = dir.file("PPROPS");
+        dir.put("PPROPS", c.old);
+        if (c.second_name) fs::create_hard_link(path, dir.file("other"));
+        const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+        fs::last_write_time(path, long_ago);
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        {
+            TextFile f(path, DATA_UNIT, c.unchanged);
+            f.record("Y");
+            f.record("           4");
+            f.close();
+        }
+        struct stat after;
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(dir.get("PPROPS"), NEW);
+        EXPECT_EQ(fs::last_write_time(path) == long_ago, c.kept);
+        if (c.kept || c.second_name) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+        if (c.second_name) {
+            EXPECT_EQ(dir.get("other"), NEW);
+        }
+        EXPECT_EQ(entries(dir), c.second_name ? 2u : 1u); // no temporary file left
+    }
 }
 
 TEST(TextFileDeathTest, ADirectoryOfThatNameIsAnOpenFailure) {

@@ -107,7 +107,8 @@ std::unique_ptr<Source> open_for_reading(const std::string& name, int unit, Miss
     return std::make_unique<DescriptorSource>(fd, true, 65536, unit, name);
 }
 
-TextFile::TextFile(const std::string& name, int unit) : name_(name), unit_(unit) {
+TextFile::TextFile(const std::string& name, int unit, Unchanged unchanged)
+    : name_(name), unit_(unit), unchanged_(unchanged) {
     const Target t = follow_links(name);
     if (t.refused) fatal(Diag::Permission, unit_, name_);
     target_ = t.path;
@@ -213,6 +214,12 @@ void TextFile::close() {
     case Way::Replace:
         break;
     }
+    if (unchanged_ == Unchanged::Keep && already_holds_content()) {
+        drop_temp();
+        sys::close(fd_);
+        fd_ = -1;
+        return;
+    }
     const bool ok = sys::write_all(temp_fd_, content_);
     const bool closed_ok = sys::close(temp_fd_) == 0;
     temp_fd_ = -1;
@@ -221,11 +228,7 @@ void TextFile::close() {
     if (sys::rename(temp_.c_str(), target_.c_str()) != 0) {
         // A file mounted over cannot be renamed over: write it where it stands.
         if (errno != EBUSY || fd_ < 0) fatal(Diag::WriteError, unit_, name_);
-        {
-            SignalsHeld held;
-            unlink(temp_.c_str());
-            set_pending_temp("");
-        }
+        drop_temp();
         rewrite_in_place();
         return;
     }
@@ -234,30 +237,60 @@ void TextFile::close() {
     fd_ = -1;
 }
 
+void TextFile::drop_temp() {
+    if (temp_fd_ >= 0) sys::close(temp_fd_);
+    temp_fd_ = -1;
+    SignalsHeld held;
+    unlink(temp_.c_str());
+    set_pending_temp("");
+}
+
+// The target's content into `old`: 0, the errno of a failed read (EBADF for
+// a file open for writing only), or EFBIG for a file over MAX_KEPT bytes or
+// of unknown size.
+int TextFile::read_old(std::string& old) const {
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || st.st_size > MAX_KEPT) return EFBIG;
+    old.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    int err = 0;
+    while (done < old.size()) {
+        const ssize_t n =
+            sys::pread(fd_, old.data() + done, old.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    old.resize(done);
+    return err;
+}
+
+// Whether the target, open and readable, holds exactly the new content.
+bool TextFile::already_holds_content() const {
+    struct stat st;
+    if (fd_ < 0 || fstat(fd_, &st) != 0 ||
+        st.st_size != static_cast<off_t>(content_.size()))
+        return false;
+    std::string old;
+    return read_old(old) == 0 && old == content_;
+}
+
 // The new content over the old from the start, then cut to its length (no
 // truncation first).  Until that is done the old content is registered to be
 // written back by a signal; a failed write puts it back here.
 void TextFile::rewrite_in_place() {
     std::string old;
-    bool kept = false;
-    struct stat st;
-    if (fstat(fd_, &st) == 0 && st.st_size <= MAX_KEPT) {
-        old.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t done = 0;
-        int err = 0;
-        while (done < old.size()) {
-            const ssize_t n =
-                sys::pread(fd_, old.data() + done, old.size() - done, static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        old.resize(done);
-        // A file open for writing only (EBADF) cannot be put back; any other
-        // failure ends the run before anything has changed.
-        if (err != 0 && err != EBADF) fatal(Diag::WriteError, unit_, name_);
-        kept = err == 0;
+    const int err = read_old(old);
+    // A file open for writing only (EBADF) or too large cannot be put back;
+    // any other failure ends the run before anything has changed.
+    if (err != 0 && err != EBADF && err != EFBIG) fatal(Diag::WriteError, unit_, name_);
+    const bool kept = err == 0;
+    if (kept && unchanged_ == Unchanged::Keep && old == content_) {
+        const bool closed_ok = sys::close(fd_) == 0;
+        fd_ = -1;
+        if (!closed_ok) fatal(Diag::WriteError, unit_, name_);
+        return;
     }
     if (kept) {
         SignalsHeld held;

@@ -24,7 +24,8 @@ std::unique_ptr<Source> open_for_reading(const std::string& name, int unit,
                                          Missing missing = Missing::Create);
 
 /// A text file written from its first record.  The new content replaces the
-/// old as a whole when close() runs: it goes to a hidden temporary file beside
+/// old as a whole when close() runs (or, with Unchanged::Keep, leaves a file
+/// that holds exactly that content alone): it goes to a hidden temporary file beside
 /// the real one (the target of a symbolic link, so the link stays) and is
 /// renamed over it, keeping the old owner, group and permission bits.  A file
 /// with other names, under a mount, or in a folder where no temporary file
@@ -37,7 +38,12 @@ std::unique_ptr<Source> open_for_reading(const std::string& name, int unit,
 /// sticky folder gives 9; a failed write or rename gives 38.
 class TextFile : public Out {
   public:
-    TextFile(const std::string& name, int unit);
+    /// What close() does when the file already holds exactly the new content.
+    enum class Unchanged {
+        Rewrite, ///< replaces it all the same (the report: written anew on every run)
+        Keep,    ///< leaves it as it stands, dates and all (a data file)
+    };
+    TextFile(const std::string& name, int unit, Unchanged unchanged = Unchanged::Rewrite);
     ~TextFile() override;
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -49,11 +55,15 @@ class TextFile : public Out {
     enum class Way { Replace, InPlace, Stream };
     void use_standard_stream(int fd);
     void make_temp(mode_t mode, const struct ::stat* old);
+    void drop_temp();
+    int read_old(std::string& old) const;
+    bool already_holds_content() const;
     void rewrite_in_place();
 
     std::string name_;   // as given, for diagnostics
     std::string target_; // the file that ends up holding the records
     int unit_;
+    Unchanged unchanged_;
     Way way_ = Way::Replace;
     int fd_ = -1;        // the target itself (in place, stream; kept for a fallback)
     bool owned_ = true;  // false for the standard output or error
