@@ -10,6 +10,7 @@
 
 #include "driver/text/console.h"
 #include "driver/text/diagnostics.h"
+#include "input/data_files.h"
 #include "records/records.h"
 #include "report/output.h"
 #include "stiffness/chain.h"
@@ -45,6 +46,22 @@ inline void require_read_diagnostic(const FatalEnd& e, int unit, const char* fil
     require(e.unit == unit && e.file == file, "the diagnostic names the source");
 }
 
+/// Runs a data-file reader, which must never end the run itself; a file in
+/// memory can only be cut short (24) or hold an unreadable value (59).
+template <class Read>
+input::FileRead read_data_file(Read read) {
+    try {
+        const input::FileRead r = read();
+        require(r.outcome != input::FileRead::Fatal || r.diag == text::Diag::EndOfFile ||
+                    r.diag == text::Diag::Syntax,
+                "a file in memory ends the run with diagnostic 24 or 59");
+        return r;
+    } catch (const FatalEnd&) {
+        require(false, "a reader never ends the run itself");
+    }
+    return input::FileRead::refused();
+}
+
 /// The bytes of a file holding these records.
 inline std::string file_text(const std::vector<std::string>& records) {
     std::string s;
@@ -72,7 +89,8 @@ void require_stable_write_back(const Record& r, Write write, Read read, const ch
     write(once, r);
     text::TextSource again(file_text(once.lines), text::DATA_UNIT, file);
     Record back{};
-    require(read(again, back), "a written file is accepted");
+    require(read_data_file([&] { return read(again, back); }).outcome == input::FileRead::Accepted,
+            "a written file is accepted");
     test::Lines twice;
     write(twice, back);
     require(twice.lines == once.lines, "a file read back writes the same text");

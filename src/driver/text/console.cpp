@@ -25,13 +25,16 @@ class Screen : public Out {
     void record(std::string_view line) override { screen_record(line); }
 };
 
-// What was shown is on the screen before the keyboard is read.
+// What was shown is on the screen before the keyboard is read; a keyboard
+// that cannot be read ends the run at once.
 class Keyboard : public DescriptorSource {
   public:
     using DescriptorSource::DescriptorSource;
     bool next_line(std::string& line) override {
         flush_screen();
-        return DescriptorSource::next_line(line);
+        if (DescriptorSource::next_line(line)) return true;
+        if (broken()) fatal(Diag::ReadError, unit(), name());
+        return false;
     }
 };
 
@@ -99,13 +102,15 @@ bool DescriptorSource::fill() {
             sys::wait_ready(fd_, POLLIN);
             continue;
         }
-        fatal(Diag::ReadError, unit(), name());
+        broken_ = true;
+        return false;
     }
 }
 
 bool DescriptorSource::next_line(std::string& line) {
     line.clear();
     failed_ = false;
+    if (broken_) return false;
     while (skip_rest_) {
         if (pos_ == end_ && !fill()) return false;
         const char* lf = static_cast<const char*>(std::memchr(&buf_[pos_], '\n', end_ - pos_));
@@ -114,7 +119,8 @@ bool DescriptorSource::next_line(std::string& line) {
     }
     bool any = false;
     for (;;) {
-        if (pos_ == end_ && !fill()) return any; // a last line without LF is still a line
+        // A last line without LF is still a line; one cut by a read error is not.
+        if (pos_ == end_ && !fill()) return any && !broken_;
         any = true;
         const char* from = &buf_[pos_];
         const char* lf = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
