@@ -1,7 +1,7 @@
 #pragma once
-/// What the fuzz targets share: the fatal diagnostic turned into an exception
-/// (the process must survive it), records joined into the bytes of a file,
-/// and a broken property reported as a crash.
+/// What the fuzz targets share: the fatal diagnostic as an exception (the
+/// process must survive it), records joined into the bytes of a file, and a
+/// broken property reported as a crash.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +18,13 @@
 
 namespace veldran::fuzz {
 
-/// A fatal diagnostic, caught where the program would have ended.
+/// A fatal diagnostic, caught where the program would have ended: the fuzz
+/// targets' own fatal() throws it (fatal_throws.cpp).
 struct FatalEnd {
     text::Diag d;
     int unit;
     std::string file;
 };
-
-/// Makes fatal() throw FatalEnd instead of ending the process.
-inline void catch_fatal() {
-    text::fatal_hook = [](text::Diag d, int unit, const std::string& file) {
-        throw FatalEnd{d, unit, file};
-    };
-}
 
 /// A property that must hold: a failure stops the run as a crash.
 inline void require(bool holds, const char* what) {

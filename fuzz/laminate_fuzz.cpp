@@ -35,7 +35,6 @@ MaterialTable five_materials() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     static const MaterialTable m = five_materials();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT,
                     "LAMINATE");

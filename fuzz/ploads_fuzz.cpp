@@ -27,7 +27,6 @@ LaminateStiffness cross_ply() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     static const LaminateStiffness ls = cross_ply();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT, "PLOADS");
     PlateProblem p{};

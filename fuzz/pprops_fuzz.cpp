@@ -14,7 +14,6 @@ using namespace veldran::input;
 using namespace veldran::text;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT, "PPROPS");
     MaterialTable m{};
     if (fuzz::read_data_file([&] { return read_PPROPS(file, m); }).outcome != FileRead::Accepted)

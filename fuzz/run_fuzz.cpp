@@ -97,7 +97,6 @@ struct Fresh {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     Fresh folder;
     type(data, size);
     MaterialTable m{};

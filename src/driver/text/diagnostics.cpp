@@ -13,16 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/text/run_end.h"
 #include "driver/text/system.h"
 
 namespace veldran::text {
 
 namespace {
-
-std::vector<const char*>& active() {
-    static std::vector<const char*> routines;
-    return routines;
-}
 
 // The unfinished file, kept where a signal handler can read it.  Each entry
 // has a flag of type volatile sig_atomic_t that the handler reads first: the
@@ -81,9 +77,6 @@ bool write_waiting_records() {
     return sys::write_all(1, {screen_buf, n});
 }
 
-[[noreturn]] void end_run(Diag d, int unit, const std::string& file,
-                          const std::vector<const char*>& trace);
-
 [[noreturn]] void screen_failed() {
     end_run(Diag::WriteError, SCREEN_UNIT, "/dev/stdout", screen_trace);
 }
@@ -129,8 +122,13 @@ void on_ending_signal(int sig) {
 
 } // namespace
 
-Routine::Routine(const char* name) { active().push_back(name); }
-Routine::~Routine() { active().pop_back(); }
+std::vector<const char*>& active_routines() {
+    static std::vector<const char*> routines;
+    return routines;
+}
+
+Routine::Routine(const char* name) { active_routines().push_back(name); }
+Routine::~Routine() { active_routines().pop_back(); }
 
 void set_pending_temp(const std::string& path) {
     temp_set = 0;
@@ -178,14 +176,14 @@ void screen_record(std::string_view line) {
     const std::size_t n = line.size() + 2;
     if (static_cast<std::size_t>(screen_len) + n > sizeof screen_buf) flush_screen();
     if (n > sizeof screen_buf) { // a record longer than the buffer goes out alone
-        screen_trace = active();
+        screen_trace = active_routines();
         std::string r(line);
         r += "\r\n";
         if (!sys::write_all(1, r)) screen_failed();
         return;
     }
     const std::size_t len = static_cast<std::size_t>(screen_len);
-    if (len == 0) screen_trace = active();
+    if (len == 0) screen_trace = active_routines();
     char* at = std::copy(line.begin(), line.end(), screen_buf + len);
     *at++ = '\r';
     *at = '\n';
@@ -197,15 +195,6 @@ void flush_screen() {
     if (!write_waiting_records()) screen_failed();
 }
 
-void fatal(Diag d, int unit, const std::string& file) {
-    if (fatal_hook) fatal_hook(d, unit, file);
-    // The screen would have failed first.
-    if (!write_waiting_records()) screen_failed();
-    end_run(d, unit, file, active());
-}
-
-namespace {
-
 void end_run(Diag d, int unit, const std::string& file, const std::vector<const char*>& trace) {
     std::fflush(stdout);
     abandon_pending();
@@ -216,8 +205,6 @@ void end_run(Diag d, int unit, const std::string& file, const std::vector<const 
     std::fflush(stderr);
     std::_Exit(1);
 }
-
-} // namespace
 
 void begin_run() {
     for (int fd = 0; fd <= 2; ++fd) {
