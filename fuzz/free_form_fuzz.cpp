@@ -49,7 +49,6 @@ void written_reads_back(const Vars& read, int n, unsigned int_mask) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    fuzz::catch_fatal();
     const int n = (data[0] & 7) + 1;
     const bool char_reads = data[0] & 0x40;
     const bool no_branch = data[0] & 0x80;

@@ -1,7 +1,7 @@
 #pragma once
-/// What the fuzz targets share: the fatal diagnostic turned into an exception
-/// (the process must survive it), records joined into the bytes of a file,
-/// and a broken property reported as a crash.
+/// What the fuzz targets share: the fatal diagnostic as an exception (the
+/// process must survive it), records joined into the bytes of a file, and a
+/// broken property reported as a crash.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "driver/text/console.h"
 #include "driver/text/diagnostics.h"
+#include "input/data_files.h"
 #include "records/records.h"
 #include "report/output.h"
 #include "stiffness/chain.h"
@@ -17,19 +18,13 @@
 
 namespace veldran::fuzz {
 
-/// A fatal diagnostic, caught where the program would have ended.
+/// A fatal diagnostic, caught where the program would have ended: the fuzz
+/// targets' own fatal() throws it (fatal_throws.cpp).
 struct FatalEnd {
     text::Diag d;
     int unit;
     std::string file;
 };
-
-/// Makes fatal() throw FatalEnd instead of ending the process.
-inline void catch_fatal() {
-    text::fatal_hook = [](text::Diag d, int unit, const std::string& file) {
-        throw FatalEnd{d, unit, file};
-    };
-}
 
 /// A property that must hold: a failure stops the run as a crash.
 inline void require(bool holds, const char* what) {
@@ -43,6 +38,22 @@ inline void require(bool holds, const char* what) {
 inline void require_read_diagnostic(const FatalEnd& e, int unit, const char* file) {
     require(e.d == text::Diag::EndOfFile || e.d == text::Diag::Syntax, "diagnostic 24 or 59");
     require(e.unit == unit && e.file == file, "the diagnostic names the source");
+}
+
+/// Runs a data-file reader, which must never end the run itself; a file in
+/// memory can only be cut short (24) or hold an unreadable value (59).
+template <class Read>
+input::FileRead read_data_file(Read read) {
+    try {
+        const input::FileRead r = read();
+        require(r.outcome != input::FileRead::Fatal || r.diag == text::Diag::EndOfFile ||
+                    r.diag == text::Diag::Syntax,
+                "a file in memory ends the run with diagnostic 24 or 59");
+        return r;
+    } catch (const FatalEnd&) {
+        require(false, "a reader never ends the run itself");
+    }
+    return input::FileRead::refused();
 }
 
 /// The bytes of a file holding these records.
@@ -72,7 +83,8 @@ void require_stable_write_back(const Record& r, Write write, Read read, const ch
     write(once, r);
     text::TextSource again(file_text(once.lines), text::DATA_UNIT, file);
     Record back{};
-    require(read(again, back), "a written file is accepted");
+    require(read_data_file([&] { return read(again, back); }).outcome == input::FileRead::Accepted,
+            "a written file is accepted");
     test::Lines twice;
     write(twice, back);
     require(twice.lines == once.lines, "a file read back writes the same text");

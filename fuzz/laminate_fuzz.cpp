@@ -35,17 +35,13 @@ MaterialTable five_materials() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     static const MaterialTable m = five_materials();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT,
                     "LAMINATE");
     PlyStack s{};
-    try {
-        if (!read_LAMINATE(file, m.NMAT, s)) return 0;
-    } catch (const fuzz::FatalEnd& e) {
-        fuzz::require_read_diagnostic(e, DATA_UNIT, "LAMINATE");
+    if (fuzz::read_data_file([&] { return read_LAMINATE(file, m.NMAT, s); }).outcome !=
+        FileRead::Accepted)
         return 0;
-    }
     fuzz::require(s.NPLY <= MAXPLY, "an accepted stack fits the table");
     fuzz::stiffness_and_echo(m, s);
 

@@ -27,14 +27,15 @@ LaminateStiffness cross_ply() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     static const LaminateStiffness ls = cross_ply();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT, "PLOADS");
     PlateProblem p{};
     p.a = 2.0f;
     p.b = 1.0f;
+    const FileRead result = fuzz::read_data_file([&] { return read_PLOADS(file, p); });
     // Every read of the pass has its recovery: nothing here may be fatal.
-    if (!read_PLOADS(file, p)) return 0;
+    fuzz::require(result.outcome != FileRead::Fatal, "a load file is accepted or refused");
+    if (result.outcome != FileRead::Accepted) return 0;
     fuzz::require(p.LCASE >= 1 && p.LCASE <= 8, "an accepted code is one the program knows");
     PlateResults r{};
     SOLVE(p, ls, r);

@@ -14,15 +14,10 @@ using namespace veldran::input;
 using namespace veldran::text;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     TextSource file(std::string(reinterpret_cast<const char*>(data), size), DATA_UNIT, "PPROPS");
     MaterialTable m{};
-    try {
-        if (!read_PPROPS(file, m)) return 0;
-    } catch (const fuzz::FatalEnd& e) {
-        fuzz::require_read_diagnostic(e, DATA_UNIT, "PPROPS");
+    if (fuzz::read_data_file([&] { return read_PPROPS(file, m); }).outcome != FileRead::Accepted)
         return 0;
-    }
     fuzz::require(m.NMAT <= MAXMAT, "an accepted count fits the table");
 
     // Each material twice, at 0 and 90 degrees, mirrored.

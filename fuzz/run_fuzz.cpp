@@ -105,7 +105,6 @@ struct Fresh {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::catch_fatal();
     if (!type(data, size)) return 0;
     Fresh folder;
     MaterialTable m{};

@@ -1,26 +1,50 @@
 #pragma once
 /// The three data files, PPROPS, LAMINATE and PLOADS: free-form records, one
 /// read statement per write statement.  Each reader takes one pass over a
-/// source and says whether the file was usable: false when its first value is
-/// missing or unreadable, or when it holds what the dialogue could never have
-/// written (a count beyond the tables, a material or code out of range); an
-/// unreadable or missing value further on ends the run.  Values read stay in
-/// their fields either way.
+/// source and says what it came to: refused when the first value is missing
+/// or unreadable, or when the file holds what the dialogue could never have
+/// written (a count beyond the tables, a material or code out of range); a
+/// value missing or unreadable further on is a diagnostic that ends the run,
+/// as is a source that could not be read at all.  Values read stay in their
+/// fields either way.  The readers never end the run themselves.
 
 #include <cstdint>
 
 #include "driver/text/console.h"
+#include "driver/text/diagnostics.h"
 #include "records/records.h"
 
 namespace veldran::input {
 
+/// What reading a data file came to.
+struct [[nodiscard]] FileRead {
+    enum Outcome { Accepted, Refused, Fatal };
+    Outcome outcome;
+    /// For Fatal, the diagnostic to raise: 24 at the end of the file, 59 for
+    /// a value that cannot be read, 39 when the file itself cannot be read.
+    text::Diag diag{};
+
+    static FileRead accepted() { return {Accepted}; }
+    static FileRead refused() { return {Refused}; }
+    static FileRead fatal(text::Diag d) { return {Fatal, d}; }
+    bool operator==(const FileRead&) const = default;
+};
+
+/// A read at the start of a file failed: the file is refused, unless the
+/// source itself could not be read (39).
+FileRead refused_at(const text::Source& f);
+/// A read further on failed (`status` End or Error): 24 at the end of the
+/// file, 59 for a value that cannot be read, 39 when the source itself could
+/// not be read.
+FileRead fatal_at(const text::Source& f, text::ReadStatus status);
+
 /// NMAT, then the seven properties of each material.
-bool read_PPROPS(text::Source& f, MaterialTable& m);
+FileRead read_PPROPS(text::Source& f, MaterialTable& m);
 void write_PPROPS(text::Out& f, const MaterialTable& m);
 
 /// SYMFLAG (A1), NPLY, then material number and angle of each ply; the
 /// material numbers must lie in 1..NMAT.  Sets PLYRAD.
-bool read_LAMINATE(text::Source& f, std::int32_t NMAT, PlyStack& s);
+FileRead read_LAMINATE(text::Source& f, std::int32_t NMAT, PlyStack& s);
 void write_LAMINATE(text::Out& f, const PlyStack& s);
 
 /// Sets TTOTAL: each ply has the thickness of its material; the sum is
@@ -28,7 +52,7 @@ void write_LAMINATE(text::Out& f, const PlyStack& s);
 void sum_thickness(const MaterialTable& m, PlyStack& s);
 
 /// LCASE; LOPT; the six LOADS; TFREE, TASSEM, TSERV; MNMAX for codes 4, 7, 8.
-bool read_PLOADS(text::Source& f, PlateProblem& p);
+FileRead read_PLOADS(text::Source& f, PlateProblem& p);
 void write_PLOADS(text::Out& f, const PlateProblem& p);
 
 /// A fibre angle in radians: the product with pi formed first, then the

@@ -6,6 +6,7 @@
 
 #include "driver/text/console.h"
 #include "driver/text/format.h"
+#include "input/data_files.h"
 #include "records/records.h"
 
 namespace veldran::input {
@@ -32,14 +33,15 @@ struct FileSection {
     const char* file;
     text::Format question; ///< whether to read the file
     text::Format refused;  ///< shown when the file cannot be used
-    std::function<bool(text::Source&)> read;
+    std::function<FileRead(text::Source&)> read;
     std::function<void()> type; ///< the values typed at the keyboard
     std::function<void()> show; ///< the summary
     std::function<void(text::Out&)> write;
 };
 /// Asks whether to read the file; a file refused shows its message and the
-/// values are typed instead, as they are on a no; the summary is confirmed
-/// (a no types the values again); the file is written with what was accepted,
+/// values are typed instead, as they are on a no, and a file that cannot be
+/// opened or read to its end ends the run; the summary is confirmed (a no
+/// types the values again); the file is written with what was accepted,
 /// unless it holds exactly that already.
 void file_section(const Terminal& t, const FileSection& s);
 

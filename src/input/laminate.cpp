@@ -94,9 +94,9 @@ void laminate(const Terminal& t, const MaterialTable& m, PlyStack& s) {
                     "   DEBE INTRODUCIR LA DESCRICION DEL LAMINADO A TRAVES DEL TECLADO", SL,
                     "   (SE GENERARA UN ARCHIVO PARA SU USO POSTERIOR", SL},
         .read = [&](Source& f) {
-            if (!read_LAMINATE(f, m.NMAT, s)) return false;
-            sum_thickness(m, s);
-            return true;
+            const FileRead r = read_LAMINATE(f, m.NMAT, s);
+            if (r.outcome == FileRead::Accepted) sum_thickness(m, s);
+            return r;
         },
         .type = [&] {
             type_laminate(t, m, s);

@@ -4,19 +4,22 @@ namespace veldran::input {
 
 using namespace text;
 
-bool read_LAMINATE(Source& f, std::int32_t NMAT, PlyStack& s) {
-    if (try_read_char(f, s.SYMFLAG) != ReadStatus::Ok) return false;
-    list_read(f, {&s.NPLY});
+FileRead read_LAMINATE(Source& f, std::int32_t NMAT, PlyStack& s) {
+    if (try_read_char(f, s.SYMFLAG) != ReadStatus::Ok) return refused_at(f);
+    if (const ReadStatus status = try_list_read(f, {&s.NPLY}); status != ReadStatus::Ok)
+        return fatal_at(f, status);
     // More plies than the stack holds: refused before any ply is read.
-    if (s.NPLY > MAXPLY) return false;
+    if (s.NPLY > MAXPLY) return FileRead::refused();
     for (int i = 1; i <= s.NPLY; ++i) {
-        list_read(f, {&s.PLYMAT[i], &s.PLYANG[i]});
+        if (const ReadStatus status = try_list_read(f, {&s.PLYMAT[i], &s.PLYANG[i]});
+            status != ReadStatus::Ok)
+            return fatal_at(f, status);
         s.PLYRAD[i] = radians(s.PLYANG[i]);
     }
     // Every ply must name a defined material: its thickness is looked up.
     for (int i = 1; i <= s.NPLY; ++i)
-        if (s.PLYMAT[i] < 1 || s.PLYMAT[i] > NMAT) return false;
-    return true;
+        if (s.PLYMAT[i] < 1 || s.PLYMAT[i] > NMAT) return FileRead::refused();
+    return FileRead::accepted();
 }
 
 void sum_thickness(const MaterialTable& m, PlyStack& s) {

@@ -45,9 +45,23 @@ void confirmed(const Terminal& t, const std::function<void()>& show,
     }
 }
 
+namespace {
+
+// Reads the section's file: false when it is refused; a file that cannot be
+// opened, or whose reader meets a fatal diagnostic, ends the run.
+bool read_file(const FileSection& s) {
+    const OpenedFile opened = try_open_for_reading(s.file, DATA_UNIT);
+    if (!opened.source) fatal(opened.refusal, DATA_UNIT, s.file);
+    const FileRead r = s.read(*opened.source);
+    if (r.outcome == FileRead::Fatal) fatal(r.diag, opened.source->unit(), opened.source->name());
+    return r.outcome == FileRead::Accepted;
+}
+
+} // namespace
+
 void file_section(const Terminal& t, const FileSection& s) {
     bool from_file = yes_no(t, s.question);
-    if (from_file && !s.read(*open_for_reading(s.file, DATA_UNIT))) {
+    if (from_file && !read_file(s)) {
         write(t.screen, s.refused);
         from_file = false;
     }

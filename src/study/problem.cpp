@@ -32,23 +32,6 @@ std::string why(text::Diag d) {
     }
 }
 
-/// While alive, a fatal diagnostic of the readers throws StudyError instead
-/// of ending the process.
-class ThrowOnFatal {
-  public:
-    ThrowOnFatal() : saved_(text::fatal_hook) {
-        text::fatal_hook = [](text::Diag d, int, const std::string& file) {
-            throw StudyError(file + ": " + why(d));
-        };
-    }
-    ~ThrowOnFatal() { text::fatal_hook = saved_; }
-    ThrowOnFatal(const ThrowOnFatal&) = delete;
-    ThrowOnFatal& operator=(const ThrowOnFatal&) = delete;
-
-  private:
-    void (*saved_)(text::Diag, int, const std::string&);
-};
-
 /// The file opened as veldran opens it, but never created; a missing file, a
 /// folder or anything but a plain file is refused by name first.
 std::unique_ptr<text::Source> open_data_file(const std::string& path) {
@@ -56,11 +39,21 @@ std::unique_ptr<text::Source> open_data_file(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) throw StudyError(path + ": no such file");
     if (S_ISDIR(st.st_mode)) throw StudyError(path + ": is a folder, not a data file");
     if (!S_ISREG(st.st_mode)) throw StudyError(path + ": not a regular file");
-    return text::open_for_reading(path, text::DATA_UNIT, text::Missing::Refuse);
+    text::OpenedFile opened =
+        text::try_open_for_reading(path, text::DATA_UNIT, text::Missing::Refuse);
+    if (!opened.source) throw StudyError(path + ": " + why(opened.refusal));
+    return std::move(opened.source);
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what) {
     throw StudyError(path + ": " + what);
+}
+
+/// Whether the reader accepted the file; what would end veldran's run is an
+/// error here.
+bool accepted(const std::string& path, input::FileRead r) {
+    if (r.outcome == input::FileRead::Fatal) refuse(path, why(r.diag));
+    return r.outcome == input::FileRead::Accepted;
 }
 
 } // namespace
@@ -88,15 +81,14 @@ float parse_dimension(std::string_view option, const std::string& text) {
 Problem load_problem(const std::string& dir, float a, float b) {
     Problem p{};
     p.dir = dir;
-    const ThrowOnFatal hook;
-
     const std::string pprops = data_path(dir, "PPROPS");
-    if (!input::read_PPROPS(*open_data_file(pprops), p.materials))
+    if (!accepted(pprops, input::read_PPROPS(*open_data_file(pprops), p.materials)))
         refuse(pprops, "not a materials file (count missing, unreadable or above 5)");
     if (p.materials.NMAT < 1) refuse(pprops, "holds no material");
 
     const std::string laminate = data_path(dir, "LAMINATE");
-    if (!input::read_LAMINATE(*open_data_file(laminate), p.materials.NMAT, p.stack))
+    if (!accepted(laminate,
+                  input::read_LAMINATE(*open_data_file(laminate), p.materials.NMAT, p.stack)))
         refuse(laminate, "not a laminate of these materials (count missing, unreadable or "
                          "above 60, or a material number outside 1 to " +
                              std::to_string(p.materials.NMAT) + ")");
@@ -104,7 +96,7 @@ Problem load_problem(const std::string& dir, float a, float b) {
     input::sum_thickness(p.materials, p.stack);
 
     const std::string ploads = data_path(dir, "PLOADS");
-    if (!input::read_PLOADS(*open_data_file(ploads), p.plate))
+    if (!accepted(ploads, input::read_PLOADS(*open_data_file(ploads), p.plate)))
         refuse(ploads, "not a load case (value missing or unreadable, code outside 1 to 8, "
                        "series size outside 1 to 50, or buckling option outside 1 to 3)");
 

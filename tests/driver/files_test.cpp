@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -126,20 +128,48 @@ TEST(TextFileDeathTest, ADirectoryOfThatNameIsAnOpenFailure) {
     fs::create_directory(dir.file("answer.txt"));
     EXPECT_EXIT(TextFile(dir.file("answer.txt"), REPORT_UNIT), ::testing::ExitedWithCode(1),
                 "severe \\(30\\): open failure, unit 11");
-    EXPECT_EXIT(open_for_reading(dir.file("answer.txt"), DATA_UNIT), ::testing::ExitedWithCode(1),
-                "severe \\(30\\): open failure, unit 10");
+    const OpenedFile opened = try_open_for_reading(dir.file("answer.txt"), DATA_UNIT);
+    EXPECT_EQ(opened.source, nullptr);
+    EXPECT_EQ(opened.refusal, Diag::OpenFailure);
 }
 
-TEST(OpenForReadingDeathTest, RefusingToCreateAMissingFileIsAnOpenFailure) {
+TEST(OpenForReading, RefusalsAreReturned) {
     ScratchDir dir;
-    EXPECT_EXIT(open_for_reading(dir.file("PPROPS"), DATA_UNIT, Missing::Refuse),
-                ::testing::ExitedWithCode(1), "severe \\(30\\): open failure, unit 10");
+    const OpenedFile missing = try_open_for_reading(dir.file("PPROPS"), DATA_UNIT, Missing::Refuse);
+    EXPECT_EQ(missing.source, nullptr);
+    EXPECT_EQ(missing.refusal, Diag::OpenFailure);
     EXPECT_FALSE(dir.exists("PPROPS"));
+
+    // A socket cannot be opened as a file at all (ENXIO), whoever asks.
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string path = dir.file("PLOADS");
+    ASSERT_LT(path.size(), sizeof addr.sun_path);
+    path.copy(addr.sun_path, path.size());
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    const OpenedFile socket_file = try_open_for_reading(path, DATA_UNIT);
+    close(sock);
+    EXPECT_EQ(socket_file.source, nullptr);
+    EXPECT_EQ(socket_file.refusal, Diag::Permission);
+}
+
+// Without creation a directory opens, and its first read breaks the source.
+TEST(OpenForReading, AFailedReadBreaksTheSource) {
+    ScratchDir dir;
+    const OpenedFile opened = try_open_for_reading(dir.path(), DATA_UNIT, Missing::Refuse);
+    ASSERT_NE(opened.source, nullptr);
+    std::string line;
+    EXPECT_FALSE(opened.source->next_line(line));
+    EXPECT_TRUE(opened.source->broken());
+    EXPECT_FALSE(opened.source->failed());
+    EXPECT_FALSE(opened.source->next_line(line));
+    EXPECT_TRUE(opened.source->broken());
 }
 
 TEST(OpenForReading, AMissingFileIsCreatedEmpty) {
     ScratchDir dir;
-    auto src = open_for_reading(dir.file("PPROPS"), DATA_UNIT);
+    auto src = try_open_for_reading(dir.file("PPROPS"), DATA_UNIT).source;
     std::string line;
     EXPECT_FALSE(src->next_line(line));
     EXPECT_TRUE(dir.exists("PPROPS"));
@@ -150,7 +180,7 @@ TEST(OpenForReading, ALineBeyondTheLimitIsAReadErrorAndTheNextLineReadsOn) {
     ScratchDir dir;
     dir.put("PPROPS", std::string(MAX_LINE - 2, ' ') + "1\r\n" + std::string(MAX_LINE + 1, '2') +
                           "\n3\n");
-    auto src = open_for_reading(dir.file("PPROPS"), DATA_UNIT);
+    auto src = try_open_for_reading(dir.file("PPROPS"), DATA_UNIT).source;
     float v = 0;
     EXPECT_EQ(try_list_read(*src, {&v}), ReadStatus::Ok); // exactly the limit, CR included
     EXPECT_EQ(v, 1.0f);
@@ -163,7 +193,7 @@ TEST(OpenForReading, ALineBeyondTheLimitIsAReadErrorAndTheNextLineReadsOn) {
 TEST(OpenForReading, AFifoWithNoWriterReadsAsAnEmptyFile) {
     ScratchDir dir;
     ASSERT_EQ(mkfifo(dir.file("PLOADS").c_str(), 0644), 0);
-    auto src = open_for_reading(dir.file("PLOADS"), DATA_UNIT);
+    auto src = try_open_for_reading(dir.file("PLOADS"), DATA_UNIT).source;
     std::string line;
     EXPECT_FALSE(src->next_line(line));
     EXPECT_FALSE(src->failed());

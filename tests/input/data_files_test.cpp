@@ -1,5 +1,6 @@
-// The data files: what each reader accepts, refuses with the section's
-// "no file" message, or ends the run on; and the writers read back.
+// The data files: what each reader makes of a file (accepted, refused, or
+// the diagnostic that ends the run), what the section shows for it or ends
+// the run with; and the writers read back.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,16 @@ using namespace veldran;
 using namespace veldran::input;
 using namespace veldran::test;
 using ::testing::HasSubstr;
+
+namespace veldran::input {
+
+void PrintTo(const FileRead& r, std::ostream* os) {
+    const char* const names[] = {"accepted", "refused", "fatal"};
+    *os << names[r.outcome];
+    if (r.outcome == FileRead::Fatal) *os << " (" << static_cast<int>(r.diag) << ")";
+}
+
+} // namespace veldran::input
 
 namespace {
 
@@ -275,6 +286,88 @@ TEST(DataFiles, DirectoryOfThatNameEndsTheRun) {
     }
 }
 
+// Lines in memory; UNREADABLE is a line that cannot be read (as one beyond
+// the longest line), BROKEN a read error of the file itself.
+const std::string UNREADABLE = "<unreadable line>";
+const std::string BROKEN = "<read error>";
+
+class ScriptedFile : public text::Source {
+  public:
+    explicit ScriptedFile(std::vector<std::string> lines)
+        : Source(text::DATA_UNIT, "file"), lines_(std::move(lines)) {}
+    bool next_line(std::string& line) override {
+        failed_ = false;
+        if (broken_ || next_ == lines_.size()) return false;
+        line = lines_[next_++];
+        failed_ = line == UNREADABLE;
+        broken_ = line == BROKEN;
+        return !failed_ && !broken_;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+FileRead pprops(text::Source& f) {
+    MaterialTable m{};
+    return read_PPROPS(f, m);
+}
+FileRead laminate_of_two(text::Source& f) {
+    PlyStack s{};
+    return read_LAMINATE(f, 2, s);
+}
+FileRead ploads(text::Source& f) {
+    PlateProblem p{};
+    return read_PLOADS(f, p);
+}
+
+const FileRead ACCEPTED = FileRead::accepted();
+const FileRead REFUSED = FileRead::refused();
+const FileRead END_OF_FILE = FileRead::fatal(text::Diag::EndOfFile);
+const FileRead SYNTAX = FileRead::fatal(text::Diag::Syntax);
+const FileRead READ_ERROR = FileRead::fatal(text::Diag::ReadError);
+
+// A failed first value refuses a file, a failed later value ends the run (in
+// PLOADS every value has its recovery), and a file that cannot be read ends
+// it wherever that happens.
+TEST(DataFiles, WhatEachReaderMakesOfAFile) {
+    const struct {
+        const char* name;
+        FileRead (*read)(text::Source&);
+        std::vector<std::string> lines;
+        FileRead expected;
+    } cases[] = {
+        {"PPROPS whole", pprops, {"1", "1 2 3 4 5 6 7"}, ACCEPTED},
+        {"PPROPS empty", pprops, {}, REFUSED},
+        {"PPROPS count unreadable", pprops, {UNREADABLE}, REFUSED},
+        {"PPROPS count above five", pprops, {"6"}, REFUSED},
+        {"PPROPS count not read", pprops, {BROKEN}, READ_ERROR},
+        {"PPROPS short", pprops, {"2", "1 2 3 4 5 6 7", "1 2 3"}, END_OF_FILE},
+        {"PPROPS property unreadable", pprops, {"1", "1 2 3", UNREADABLE}, SYNTAX},
+        {"PPROPS property not read", pprops, {"1", "1 2 3", BROKEN}, READ_ERROR},
+
+        {"LAMINATE whole", laminate_of_two, {"Y", "2", "1 0", "2 90"}, ACCEPTED},
+        {"LAMINATE flag unreadable", laminate_of_two, {UNREADABLE}, REFUSED},
+        {"LAMINATE flag not read", laminate_of_two, {BROKEN}, READ_ERROR},
+        {"LAMINATE count missing", laminate_of_two, {"Y"}, END_OF_FILE},
+        {"LAMINATE count unreadable", laminate_of_two, {"Y", "two"}, SYNTAX},
+        {"LAMINATE ply material undefined", laminate_of_two, {"Y", "1", "3 0"}, REFUSED},
+        {"LAMINATE ply missing", laminate_of_two, {"Y", "2", "1 0"}, END_OF_FILE},
+        {"LAMINATE ply unreadable", laminate_of_two, {"Y", "2", "1 0", UNREADABLE}, SYNTAX},
+        {"LAMINATE ply not read", laminate_of_two, {"Y", "2", "1 0", BROKEN}, READ_ERROR},
+
+        {"PLOADS whole", ploads, {"4", "1", "0 0 0 0 0 1", "1 2 3", "10"}, ACCEPTED},
+        {"PLOADS short", ploads, {"4", "1", "0 0 0 0 0 1", "1 2 3"}, REFUSED},
+        {"PLOADS loads unreadable", ploads, {"4", "1", "0 0", UNREADABLE}, REFUSED},
+        {"PLOADS loads not read", ploads, {"4", "1", "0 0", BROKEN}, READ_ERROR},
+    };
+    for (const auto& c : cases) {
+        ScriptedFile f(c.lines);
+        EXPECT_EQ(c.read(f), c.expected) << c.name;
+    }
+}
+
 text::TextSource source_of(const Lines& lines) {
     std::string content;
     for (const auto& l : lines.lines) content += l + "\n";
@@ -312,9 +405,9 @@ TEST(DataFiles, WritersReadBack) {
     MaterialTable m2{};
     PlyStack s2{};
     PlateProblem p2{};
-    ASSERT_TRUE(read_PPROPS(src1, m2));
-    ASSERT_TRUE(read_LAMINATE(src2, m2.NMAT, s2));
-    ASSERT_TRUE(read_PLOADS(src3, p2));
+    ASSERT_EQ(read_PPROPS(src1, m2), FileRead::accepted());
+    ASSERT_EQ(read_LAMINATE(src2, m2.NMAT, s2), FileRead::accepted());
+    ASSERT_EQ(read_PLOADS(src3, p2), FileRead::accepted());
 
     EXPECT_EQ(m2.NMAT, 2);
     for (int i = 1; i <= 2; ++i) {

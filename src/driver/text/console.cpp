@@ -43,13 +43,12 @@ class Keyboard : public DescriptorSource {
         drop_read_ahead(1 << 16);
         set_input_position(start_);
     }
+    // A keyboard that cannot be read ends the run at once.
     bool next_line(std::string& line) override {
-        if (!plain_) {
-            flush_screen();
-            return DescriptorSource::next_line(line);
-        }
+        if (!plain_) flush_screen();
         const bool got = DescriptorSource::next_line(line);
-        set_input_position(start_ + static_cast<off_t>(consumed()));
+        if (plain_) set_input_position(start_ + static_cast<off_t>(consumed()));
+        if (!got && broken()) fatal(Diag::ReadError, unit(), name());
         return got;
     }
     // Around a command that may read standard input itself: it starts where
@@ -145,13 +144,15 @@ bool DescriptorSource::fill() {
             sys::wait_ready(fd_, POLLIN);
             continue;
         }
-        fatal(Diag::ReadError, unit(), name());
+        broken_ = true;
+        return false;
     }
 }
 
 bool DescriptorSource::next_line(std::string& line) {
     line.clear();
     failed_ = false;
+    if (broken_) return false;
     while (skip_rest_) {
         if (pos_ == end_ && !fill()) return false;
         const char* lf = static_cast<const char*>(std::memchr(&buf_[pos_], '\n', end_ - pos_));
@@ -160,7 +161,8 @@ bool DescriptorSource::next_line(std::string& line) {
     }
     bool any = false;
     for (;;) {
-        if (pos_ == end_ && !fill()) return any; // a last line without LF is still a line
+        // A last line without LF is still a line; one cut by a read error is not.
+        if (pos_ == end_ && !fill()) return any && !broken_;
         any = true;
         const char* from = &buf_[pos_];
         const char* lf = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));

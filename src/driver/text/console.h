@@ -31,16 +31,20 @@ class Source {
   public:
     Source(int unit, std::string name) : unit_(unit), name_(std::move(name)) {}
     virtual ~Source() = default;
-    /// The next line without its line end; false at end of input, or when the
-    /// line could not be read (then failed() is true).
+    /// The next line without its line end; false at end of input, when the
+    /// line could not be read (then failed() is true), or when the source
+    /// itself could not be read (then broken() is true).
     virtual bool next_line(std::string& line) = 0;
     /// The last next_line() met a line it could not read.
     bool failed() const { return failed_; }
+    /// A read of the source failed: nothing more can be read from it.
+    bool broken() const { return broken_; }
     int unit() const { return unit_; }
     const std::string& name() const { return name_; }
 
   protected:
     bool failed_ = false;
+    bool broken_ = false;
 
   private:
     int unit_;
@@ -53,8 +57,8 @@ inline constexpr std::size_t MAX_LINE = 1 << 20;
 
 /// Lines read from a descriptor, `block` bytes at a time (1 reads nothing
 /// ahead).  A read that is interrupted or not ready yet is waited for and
-/// retried; any other read error ends the run with diagnostic 39.  A line
-/// longer than MAX_LINE fails (the rest of it is skipped by the next read).
+/// retried; any other read error breaks the source.  A line longer than
+/// MAX_LINE fails (the rest of it is skipped by the next read).
 class DescriptorSource : public Source {
   public:
     DescriptorSource(int fd, bool owned, std::size_t block, int unit, std::string name);
@@ -71,7 +75,7 @@ class DescriptorSource : public Source {
     void drop_read_ahead(std::size_t block);
 
   private:
-    bool fill(); // false at end of input
+    bool fill(); // false at end of input or on a read error
     int fd_;
     bool owned_;
     std::string buf_;
@@ -84,11 +88,12 @@ class DescriptorSource : public Source {
 /// together where they must be seen (see flush_screen()); a failed write ends
 /// the run with diagnostic 38.
 Out& screen();
-/// The keyboard (standard input, unit 5, /dev/stdin).  A terminal or a pipe
-/// is read without read-ahead and the screen is written before each read; a
-/// plain file is read a block at a time, and what was read ahead is given
-/// back (see give_back_input()) before a command at the pause and when the
-/// run ends, so whoever reads the file next starts where the dialogue ended.
+/// The keyboard (standard input, unit 5, /dev/stdin); a read error ends the
+/// run with diagnostic 39.  A terminal or a pipe is read without read-ahead
+/// and the screen is written before each read; a plain file is read a block
+/// at a time, and what was read ahead is given back (see give_back_input())
+/// before a command at the pause and when the run ends, so whoever reads the
+/// file next starts where the dialogue ended.
 Source& keyboard();
 
 /// Sends each record to two destinations, in order.

@@ -13,16 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/text/run_end.h"
 #include "driver/text/system.h"
 
 namespace veldran::text {
 
 namespace {
-
-std::vector<const char*>& active() {
-    static std::vector<const char*> routines;
-    return routines;
-}
 
 // The unfinished file, kept where a signal handler can read it.  Each entry
 // has a flag of type volatile sig_atomic_t that the handler reads first: the
@@ -86,9 +82,6 @@ bool write_waiting_records() {
     return sys::write_all(1, {screen_buf, n});
 }
 
-[[noreturn]] void end_run(Diag d, int unit, const std::string& file,
-                          const std::vector<const char*>& trace);
-
 [[noreturn]] void screen_failed() {
     end_run(Diag::WriteError, SCREEN_UNIT, "/dev/stdout", screen_trace);
 }
@@ -136,12 +129,17 @@ void on_ending_signal(int sig) {
 
 } // namespace
 
-Routine::Routine(const char* name) { active().push_back(name); }
+std::vector<const char*>& active_routines() {
+    static std::vector<const char*> routines;
+    return routines;
+}
+
+Routine::Routine(const char* name) { active_routines().push_back(name); }
 // Records wait only while the routines that wrote them are active, so that a
 // failing screen is traced to the routine that wrote to it.
 Routine::~Routine() {
     if (screen_len != 0) flush_screen();
-    active().pop_back();
+    active_routines().pop_back();
 }
 
 void set_pending_temp(const std::string& path) {
@@ -197,14 +195,14 @@ void screen_record(std::string_view line) {
     const std::size_t n = line.size() + 2;
     if (static_cast<std::size_t>(screen_len) + n > sizeof screen_buf) flush_screen();
     if (n > sizeof screen_buf) { // a record longer than the buffer goes out alone
-        screen_trace = active();
+        screen_trace = active_routines();
         std::string r(line);
         r += "\r\n";
         if (!sys::write_all(1, r)) screen_failed();
         return;
     }
     const std::size_t len = static_cast<std::size_t>(screen_len);
-    if (len == 0) screen_trace = active();
+    if (len == 0) screen_trace = active_routines();
     char* at = std::copy(line.begin(), line.end(), screen_buf + len);
     *at++ = '\r';
     *at = '\n';
@@ -215,15 +213,6 @@ void screen_record(std::string_view line) {
 void flush_screen() {
     if (!write_waiting_records()) screen_failed();
 }
-
-void fatal(Diag d, int unit, const std::string& file) {
-    if (fatal_hook) fatal_hook(d, unit, file);
-    // The screen would have failed first.
-    if (!write_waiting_records()) screen_failed();
-    end_run(d, unit, file, active());
-}
-
-namespace {
 
 void end_run(Diag d, int unit, const std::string& file, const std::vector<const char*>& trace) {
     std::fflush(stdout);
@@ -236,8 +225,6 @@ void end_run(Diag d, int unit, const std::string& file, const std::vector<const 
     std::fflush(stderr);
     std::_Exit(1);
 }
-
-} // namespace
 
 void begin_run() {
     for (int fd = 0; fd <= 2; ++fd) {

@@ -33,11 +33,9 @@ inline constexpr int DATA_UNIT = 10;
 inline constexpr int REPORT_UNIT = 11;
 
 /// Ends the run: flushes the screen, writes the diagnostic and the traceback,
-/// removes an unfinished temporary file, exits with status 1.
+/// removes an unfinished temporary file, exits with status 1.  Defined alone
+/// in its own unit, so a program may put its own in its place.
 [[noreturn]] void fatal(Diag d, int unit, const std::string& file);
-
-/// Test seam, null in the program: fatal() calls it first when set (a fuzzer throws from it).
-inline void (*fatal_hook)(Diag d, int unit, const std::string& file) = nullptr;
 
 /// The screen's records wait in a fixed buffer and reach standard output
 /// together where they must be seen: before every keyboard read, before a

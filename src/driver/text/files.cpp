@@ -97,14 +97,14 @@ int standard_stream_of(const struct stat& st) {
 
 } // namespace
 
-std::unique_ptr<Source> open_for_reading(const std::string& name, int unit, Missing missing) {
+OpenedFile try_open_for_reading(const std::string& name, int unit, Missing missing) {
     // Without blocking, so that a FIFO with no writer reads as an empty file.
     const int create = missing == Missing::Create ? O_CREAT : 0;
     const int fd =
         sys::open(name.c_str(), O_RDONLY | create | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) fatal(refusal(errno), unit, name);
+    if (fd < 0) return {nullptr, refusal(errno)};
     sys::set_blocking(fd);
-    return std::make_unique<DescriptorSource>(fd, true, 65536, unit, name);
+    return {std::make_unique<DescriptorSource>(fd, true, 65536, unit, name)};
 }
 
 TextFile::TextFile(const std::string& name, int unit, Unchanged unchanged)

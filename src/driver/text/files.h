@@ -8,20 +8,27 @@
 #include <string>
 
 #include "driver/text/console.h"
+#include "driver/text/diagnostics.h"
 
 namespace veldran::text {
 
 /// What opening a missing file for reading does.
 enum class Missing { Create, Refuse };
 
+/// A file opened for reading, or the diagnostic of its refusal.
+struct OpenedFile {
+    std::unique_ptr<Source> source; ///< null when refused
+    Diag refusal = Diag::OpenFailure;
+};
+
 /// Opens `name` for reading, creating it empty when missing (or, with
-/// Missing::Refuse, ending the run with diagnostic 30); its lines are read as
-/// they are asked for (the file is closed when the source goes).  A directory
-/// of that name ends the run with diagnostic 30, a file that may not be read
-/// with 9, a failed read with 39.  A FIFO with no writer reads as an empty
-/// file.
-std::unique_ptr<Source> open_for_reading(const std::string& name, int unit,
-                                         Missing missing = Missing::Create);
+/// Missing::Refuse, refusing it with diagnostic 30); its lines are read as
+/// they are asked for (the file is closed when the source goes), and a failed
+/// read breaks the source.  A directory of that name is refused with
+/// diagnostic 30, a file that may not be read with 9.  A FIFO with no writer
+/// reads as an empty file.
+OpenedFile try_open_for_reading(const std::string& name, int unit,
+                                Missing missing = Missing::Create);
 
 /// A text file written from its first record.  The new content replaces the
 /// old as a whole when close() runs (or, with Unchanged::Keep, leaves a file
