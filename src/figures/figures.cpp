@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -25,8 +26,9 @@ namespace {
 class Stream {
   public:
     Stream(double width, double height) {
-        const char* tmp = std::getenv("TMPDIR");
-        path_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/veldran-study-XXXXXX";
+        std::error_code ec;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec); // TMPDIR or /tmp
+        path_ = (ec ? std::string("/tmp") : tmp.string()) + "/veldran-study-XXXXXX";
         const int fd = mkstemp(path_.data());
         if (fd < 0) throw std::runtime_error("cannot make a temporary file for a figure");
         ::close(fd);
