@@ -2,6 +2,8 @@
 // status 2, and nothing written.
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -118,14 +120,39 @@ TEST(BadInput, OneLineStatusTwoNothingWritten) {
     }
 }
 
+// veldran-study run in a child process without privileges when this one is
+// root (root reads any file), so that permissions apply.
+StudyRun run_study_unprivileged(const std::vector<std::string>& args) {
+    int err_pipe[2];
+    if (::pipe(err_pipe) != 0) return {-1, "", "pipe failed"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(err_pipe[0]);
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(127);
+        const StudyRun r = run_study(args);
+        if (::write(err_pipe[1], r.err.data(), r.err.size()) < 0) ::_exit(126);
+        ::_exit(r.status);
+    }
+    ::close(err_pipe[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(err_pipe[0], buf, sizeof buf)) > 0;)
+        err.append(buf, static_cast<std::size_t>(n));
+    ::close(err_pipe[0]);
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, "", err};
+}
+
 TEST(BadInput, UnreadableFileNamedWithItsReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     Scratch scratch;
     scratch.copy_problem(example("case4_uniform"));
     fs::permissions(scratch.path() / "LAMINATE", fs::perms::none);
-    const StudyRun r = run_study(
+    const StudyRun r = run_study_unprivileged(
         {"--dir", scratch.path().string(), "--length", "0.6", "--width", "0.4", "summary"});
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("LAMINATE: permission denied"), std::string::npos) << r.err;
 }
 
