@@ -40,7 +40,7 @@ class Keyboard : public DescriptorSource {
         start_ = lseek(0, 0, SEEK_CUR);
         if (start_ < 0) return;
         plain_ = true;
-        drop_read_ahead(1 << 16);
+        drop_read_ahead(READ_BLOCK);
         set_input_position(start_);
     }
     // A keyboard that cannot be read ends the run at once.
@@ -56,7 +56,7 @@ class Keyboard : public DescriptorSource {
     void give_back() {
         if (!plain_) return;
         give_back_input();
-        drop_read_ahead(1 << 16);
+        drop_read_ahead(READ_BLOCK);
     }
     void take_up() {
         if (!plain_) return;

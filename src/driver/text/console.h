@@ -55,6 +55,9 @@ class Source {
 /// read error, so memory never grows with the size of an input.
 inline constexpr std::size_t MAX_LINE = 1 << 20;
 
+/// How much a source that may read ahead (a file) asks for at a time.
+inline constexpr std::size_t READ_BLOCK = 1 << 16;
+
 /// Lines read from a descriptor, `block` bytes at a time (1 reads nothing
 /// ahead).  A read that is interrupted or not ready yet is waited for and
 /// retried; any other read error breaks the source.  A line longer than

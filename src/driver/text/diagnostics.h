@@ -38,9 +38,11 @@ inline constexpr int REPORT_UNIT = 11;
 [[noreturn]] void fatal(Diag d, int unit, const std::string& file);
 
 /// The screen's records wait in a fixed buffer and reach standard output
-/// together where they must be seen: before every keyboard read, before a
-/// command at the pause, before a file is written, before a diagnostic, at
-/// the end, and from the handler of a signal that ends the run.
+/// together where they must be seen: before every read of a keyboard that
+/// someone may be typing at (a terminal or a pipe), before a command at the
+/// pause, before a file is written, before a diagnostic, when the routine
+/// that wrote them ends, at the end, and from the handler of a signal that
+/// ends the run.
 void screen_record(std::string_view line);
 /// Writes the waiting records; a failed write ends the run with diagnostic
 /// 38, traced as of the first record that waited.

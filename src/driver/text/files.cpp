@@ -104,7 +104,7 @@ OpenedFile try_open_for_reading(const std::string& name, int unit, Missing missi
         sys::open(name.c_str(), O_RDONLY | create | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return {nullptr, refusal(errno)};
     sys::set_blocking(fd);
-    return {std::make_unique<DescriptorSource>(fd, true, 65536, unit, name)};
+    return {std::make_unique<DescriptorSource>(fd, true, READ_BLOCK, unit, name)};
 }
 
 TextFile::TextFile(const std::string& name, int unit, Unchanged unchanged)
