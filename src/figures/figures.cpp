@@ -120,7 +120,7 @@ std::string line_svg(const LineFigure& f) {
     for (const Series& c : f.series) legend = legend || !c.label.empty();
     plschr(0, 1.1);
     // The legend, when there is one, stands to the right of the plot.
-    plvpor(0.11, legend ? 0.72 : 0.97, 0.12, 0.9);
+    plvpor(0.11, legend ? 0.68 : 0.97, 0.12, 0.9);
     plwind(x0, x1, y0, y1);
     plcol0(1);
     plbox("bcnst", 0, 0, "bcnstv", 0, 0);
