@@ -28,7 +28,11 @@ template <class T, class... More> void put(std::string& out, T x, More... more) 
 int rounded_decimals(double x, int most) {
     const double v = std::fabs(x);
     int d = most;
-    for (double t = 1; d > 0 && v >= t; t *= 10) --d;
+    double t = 1;
+    while (d > 0 && v >= t) {
+        --d;
+        t *= 10;
+    }
     return d;
 }
 

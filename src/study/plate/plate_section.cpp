@@ -167,6 +167,7 @@ std::optional<page::Section> plate_section(const study::Problem& p, Options o) {
     }
     if (a.modes > 0) {
         std::vector<std::string> modes;
+        modes.reserve(s.vibration.modes.size());
         for (std::size_t k = 0; k < s.vibration.modes.size(); ++k)
             modes.push_back(page::figure(shape_svg(a.plate, s.vibration.modes[k].mode,
                                                    "Vibration mode " + std::to_string(k + 1), true),
