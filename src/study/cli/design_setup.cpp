@@ -175,7 +175,7 @@ Setup design_setup(const study::Problem& p, const Request& r) {
     if (!r.stacks.empty() && !r.angles.empty())
         throw StudyError("--stacks and --angles both given: give one of them");
     s.space = {plies_of(p, r), blocks_of(r), r.balanced, r.contiguity};
-    if (const std::string why = check(s.space); !why.empty()) throw StudyError(why);
+    if (const std::string why = design::check(s.space); !why.empty()) throw StudyError(why);
 
     const int K = r.material;
     s.problem.ply = {double(p.materials.E11[K]), double(p.materials.E22[K]),
