@@ -48,22 +48,6 @@ TEST(Check, EveryExampleTextAndJson) {
     }
 }
 
-/// The text of an SVG as a reader sees it, numeric character references
-/// read (PLplot writes every character as one).
-std::string decoded(const std::string& html) {
-    std::string out;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        if (html.compare(i, 3, "&#x") == 0) {
-            const std::size_t end = html.find(';', i);
-            out += char(std::stoi(html.substr(i + 3, end - i - 3), nullptr, 16));
-            i = end;
-        } else {
-            out += html[i];
-        }
-    }
-    return out;
-}
-
 TEST(Check, PageSectionShowsBothShapes) {
     // The hybrid laminate's mode beside the sine mode, which is the page's
     // mode figure shown again, not drawn a second time; the Ritz figure's ids

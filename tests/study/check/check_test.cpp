@@ -15,7 +15,7 @@ double last_digit(double v) {
     return std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 5);
 }
 
-struct Case {
+struct CheckCase {
     const char* name;
     std::int32_t LCASE, LOPT;
     float Nxx, Nyy, load, TFREE, TASSEM, TSERV;
@@ -28,7 +28,7 @@ TEST(RitzCheck, CrossPlyMeetsTheClosedForms) {
     // D16 = D26 = 0: the full-[D] plate is the specially orthotropic one, so
     // the Ritz answer is the closed form; for the series cases the converged
     // double sum, which polynomials approach slowly under a patch or a point.
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {"S1 thermal", 1, 0, 0, 0, 1000, 177, 20, -30, 1e-5},
         {"S4 in-plane", 2, 0, -1000, 500, 100, 0, 0, 0, 1e-5},
         {"S2/S1", 3, 0, 500, 0, 2000, 120, 25, -20, 1e-5},
@@ -41,7 +41,7 @@ TEST(RitzCheck, CrossPlyMeetsTheClosedForms) {
         {"k > 0", 5, 3, 0, 0.5f, 0, 0, 0, 0, 1e-5},
         {"thermal", 6, 0, 0, 0, 0, 177, 20, 0, 1e-5},
     };
-    for (const Case& k : cases) {
+    for (const CheckCase& k : cases) {
         test::Problem p = test::problem(test::graphite(), {0, 90, 0, 90}, 0.5f, 0.3f);
         p.P.LCASE = k.LCASE;
         p.P.LOPT = k.LOPT;

@@ -46,7 +46,7 @@ std::string substituted(std::string a, const fs::path& dir) {
     return a;
 }
 
-struct Row {
+struct Point {
     const char* point; ///< the issue's point and what is tried
     const char* example;
     std::function<void(const fs::path&)> prepare;
@@ -62,7 +62,7 @@ TEST(KeepsWhatItIsGiven, EveryPointInProcess) {
     const auto link = [](const char* target, const char* name) {
         return [=](const fs::path& d) { fs::create_symlink(target, d / name); };
     };
-    const std::vector<Row> rows = {
+    const std::vector<Point> rows = {
         {"1: a link to answer.txt as --json",
          "case5_buckling_nyy_held",
          link("answer.txt", "out.json"),
@@ -242,7 +242,7 @@ TEST(KeepsWhatItIsGiven, EveryPointInProcess) {
          2,
          "at most one output may be -"},
     };
-    for (const Row& row : rows) {
+    for (const Point& row : rows) {
         SCOPED_TRACE(row.point);
         Scratch scratch;
         const Example e = example(row.example);

@@ -14,7 +14,7 @@
 namespace veldran::study_testing {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
@@ -37,22 +37,22 @@ TEST(Curves, MeetEveryExampleReportAtThePlatesOwnRatioWithTheSameMode) {
         ASSERT_EQ(run_study(on(e, {"summary", "--json", js})).status, 0);
         const StudyRun r = run_study(on(e, {"curves", "--points", "37", "--csv", cs}));
         ASSERT_EQ(r.status, 0) << r.err;
-        const json j = json::parse(read_file(js));
+        const Json j = Json::parse(read_file(js));
         const auto rows = csv_rows(read_file(cs));
         // The row of the plate's own length, the stored float itself.
-        const float a = std::stof(json(j["a"]).dump());
+        const float a = std::stof(Json(j["a"]).dump());
         std::size_t own = 0;
         for (std::size_t i = 1; i < rows.size(); ++i)
             if (std::stof(rows[i][1]) == a) own = i;
         ASSERT_NE(own, 0u);
         EXPECT_EQ(rows.size(), 39u); // header, 37 points and the plate's own
-        const json& res = j["results"];
+        const Json& res = j["results"];
         if (res.contains("w_centre")) {
             EXPECT_EQ(std::stof(rows[own][2]), std::stof(res["w_centre"].dump()));
         } else {
             // value, m, n of each envelope, in the order the report gives them
             for (std::size_t k = 0; k < res["critical"].size(); ++k) {
-                const json& c = res["critical"][k];
+                const Json& c = res["critical"][k];
                 EXPECT_EQ(std::stof(rows[own][2 + 3 * k]), std::stof(c["value"].dump()));
                 EXPECT_EQ(std::stoi(rows[own][3 + 3 * k]), c["m"]);
                 EXPECT_EQ(std::stoi(rows[own][4 + 3 * k]), c["n"]);

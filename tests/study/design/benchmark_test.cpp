@@ -43,7 +43,7 @@ using namespace veldran::design;
 
 namespace {
 
-struct Row {
+struct Optimum {
     double ratio;          ///< Ny/Nx
     Design published;      ///< empty: no published row found
     double cb, cs;         ///< published λcb and λcs; 0: not given
@@ -55,7 +55,7 @@ struct Row {
 };
 
 // Block numbers: 0 is 0₂, 1 is ±45, 2 is 90₂.
-const Row benchmark_rows[] = {
+const Optimum benchmark_rows[] = {
     // The published design ties with the best: 169 designs reach the strain
     // limit of their composition (ε1 in the 0° plies, 13518.66) before they
     // buckle; the genetic algorithm found one of them.
@@ -95,7 +95,7 @@ const Row benchmark_rows[] = {
 
 TEST(LeRicheHaftka1993, PublishedDesignsAndLoadFactors) {
     const Space s = test::stacks(48);
-    for (const Row& r : benchmark_rows) {
+    for (const Optimum& r : benchmark_rows) {
         if (r.published.empty()) continue;
         ASSERT_TRUE(admissible(s, r.published)) << r.ratio;
         const Evaluation e = evaluate(s, r.published, test::benchmark(r.ratio), ClosedForm{});
@@ -106,7 +106,7 @@ TEST(LeRicheHaftka1993, PublishedDesignsAndLoadFactors) {
 
 TEST(LeRicheHaftka1993, ExhaustiveSearchOf48Plies) {
     const Space s = test::stacks(48);
-    for (const Row& r : benchmark_rows) {
+    for (const Optimum& r : benchmark_rows) {
         const Problem p = test::benchmark(r.ratio);
         const Result result = maximise(s, p, ClosedForm{});
         ASSERT_EQ(result.error, "");

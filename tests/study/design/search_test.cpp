@@ -68,43 +68,43 @@ Brute brute(const Space& s, const Problem& p, const BucklingModel& m) {
     return b;
 }
 
-Block block(const char* text) {
+Block block_of(const char* text) {
     return parse_block(text).block;
 }
 
 /// Problems of 16 to 32 plies where buckling governs, or the strain limits,
 /// or a failure criterion, over blocks or single plies.
-struct Case {
+struct SearchCase {
     const char* name;
     Space s;
     Problem p;
 };
 
-std::vector<Case> cases() {
-    std::vector<Case> out;
-    out.push_back({"buckling, Ny/Nx 1/2", test::stacks(24), test::benchmark(0.5)});
-    Problem square = test::benchmark(0.125); // small enough for the strains to govern
-    square.a = square.b = 2 * test::inch;
-    out.push_back({"strain, Ny/Nx 1/8", test::stacks(24), square});
-    out.push_back({"Ny/Nx 1/4, 32 plies", test::stacks(32), test::benchmark(0.25)});
-    Problem tsai = test::benchmark(0.25);
+std::vector<SearchCase> cases() {
+    std::vector<SearchCase> out;
+    out.push_back({"buckling, Ny/Nx 1/2", design::test::stacks(24), design::test::benchmark(0.5)});
+    Problem square = design::test::benchmark(0.125); // small enough for the strains to govern
+    square.a = square.b = 2 * design::test::inch;
+    out.push_back({"strain, Ny/Nx 1/8", design::test::stacks(24), square});
+    out.push_back({"Ny/Nx 1/4, 32 plies", design::test::stacks(32), design::test::benchmark(0.25)});
+    Problem tsai = design::test::benchmark(0.25);
     tsai.limits.strain.reset();
     tsai.limits.criterion =
         CriterionLimit{{1500e6, 1500e6, 40e6, 246e6, 68e6, 68e6}, &strength::criterion("tsai_wu")};
     tsai.N.Nx *= 2000;
     tsai.N.Ny *= 2000;
     Problem hashin = tsai;
-    tsai.a = tsai.b = 2 * test::inch;
-    out.push_back({"Tsai-Wu", test::stacks(28), tsai});
+    tsai.a = tsai.b = 2 * design::test::inch;
+    out.push_back({"Tsai-Wu", design::test::stacks(28), tsai});
     hashin.limits.criterion->criterion = &strength::criterion("hashin");
     hashin.a = hashin.b = 0.3;
     hashin.N = {-200e3, 60e3, 0}; // y pulled
     out.push_back({"Hashin, single plies",
-                   {16, {block("0"), block("45"), block("-45"), block("90")}, true, 3},
+                   {16, {block_of("0"), block_of("45"), block_of("-45"), block_of("90")}, true, 3},
                    hashin});
     out.push_back({"±30 blocks",
-                   {32, {block("+-30"), block("0_2"), block("90")}, true, 4},
-                   test::benchmark(1)});
+                   {32, {block_of("+-30"), block_of("0_2"), block_of("90")}, true, 4},
+                   design::test::benchmark(1)});
     return out;
 }
 
@@ -114,7 +114,7 @@ TEST(DesignSearch, ExhaustiveAgreesWithEveryDesignJudgedAlone) {
     // The running sums and the fast minimum over modes against each design's
     // [A] and [D] built ply by ply and the full 50 × 50 scan.
     bool by_buckling = false, by_strength = false;
-    for (const Case& c : cases()) {
+    for (const SearchCase& c : cases()) {
         Options o;
         o.method = Method::exhaustive;
         o.top = 6;
@@ -140,7 +140,7 @@ TEST(DesignSearch, BranchAndBoundListsWhatTheWalkLists) {
     // Forced on spaces small enough to enumerate, the bounded search returns
     // the same best designs, bit for bit, and the same count of ties, for
     // every objective, judging fewer designs.
-    for (const Case& c : cases())
+    for (const SearchCase& c : cases())
         for (int top : {1, 5}) {
             Options o;
             o.top = top;
@@ -164,12 +164,12 @@ TEST(DesignSearch, FewestPlies) {
     // The benchmark's loads raised until about 28 plies are needed: the first
     // ply count whose best design reaches λ = 1, against the best of every
     // count searched one by one.
-    Problem p = test::benchmark(0.5);
+    Problem p = design::test::benchmark(0.5);
     p.N.Nx *= 2500;
     p.N.Ny *= 2500;
     int expected = 0;
     for (int n = 16; n <= 64 && expected == 0; n += 4) {
-        const Result r = maximise(test::stacks(n), p, ClosedForm{});
+        const Result r = maximise(design::test::stacks(n), p, ClosedForm{});
         ASSERT_EQ(r.error, "");
         if (r.best.front().evaluation.lambda >= 1) expected = n;
     }
@@ -178,7 +178,7 @@ TEST(DesignSearch, FewestPlies) {
         Options o;
         o.method = m;
         o.top = 50;
-        const Fewest f = fewest_plies(test::stacks(16), 64, p, ClosedForm{}, o);
+        const Fewest f = fewest_plies(design::test::stacks(16), 64, p, ClosedForm{}, o);
         ASSERT_EQ(f.error, "");
         EXPECT_EQ(f.plies, expected);
         // Counts of an odd half cannot be laid with two-ply blocks.
@@ -186,13 +186,13 @@ TEST(DesignSearch, FewestPlies) {
         EXPECT_EQ(f.tried.back(), expected);
         EXPECT_EQ(f.tried.size(), static_cast<std::size_t>((expected - 16) / 4 + 1));
         // Exactly the designs of that count that reach λ = 1.
-        const Brute b = brute(test::stacks(expected), p, ClosedForm{});
+        const Brute b = brute(design::test::stacks(expected), p, ClosedForm{});
         const auto carrying =
             std::count_if(b.lambdas.begin(), b.lambdas.end(), [](double v) { return v >= 1; });
         EXPECT_EQ(static_cast<long>(f.result.best.size()), std::min<long>(carrying, 50));
         for (const Ranked& r : f.result.best) EXPECT_GE(r.evaluation.lambda, 1.0);
     }
-    const Fewest none = fewest_plies(test::stacks(16), expected - 4, p, ClosedForm{});
+    const Fewest none = fewest_plies(design::test::stacks(16), expected - 4, p, ClosedForm{});
     EXPECT_NE(none.error.find("allow more plies"), std::string::npos) << none.error;
 }
 
@@ -213,8 +213,8 @@ TEST(DesignSearch, Refusals) {
         {"E11", [](Space&, Problem& p, Options&) { p.ply.NU12 = 5; }},
     };
     for (const Case& c : cases) {
-        Space s = test::stacks(24);
-        Problem p = test::benchmark(0.5);
+        Space s = design::test::stacks(24);
+        Problem p = design::test::benchmark(0.5);
         Options o;
         c.change(s, p, o);
         const Result r = maximise(s, p, ClosedForm{}, o);
@@ -236,8 +236,8 @@ TEST(DesignSearch, AModelNothingBoundsSolvesInTurnOnlyASpaceWithinTheLimit) {
         bool bounded_by_closed_form() const override { return false; }
         double tolerance() const override { return 1e-9; }
     };
-    const Space s = test::stacks(24);
-    const Problem p = test::benchmark(0.5);
+    const Space s = design::test::stacks(24);
+    const Problem p = design::test::benchmark(0.5);
     const Result all = maximise(s, p, Unbounded{}, {});
     ASSERT_EQ(all.error, "");
     Options o;
@@ -255,8 +255,8 @@ TEST(DesignSearch, FullModelIsBoundedByTheClosedForm) {
     // Simply supported edges: the closed form's sine mode is a trial shape of
     // the full problem, the D16 and D26 terms integrate to nothing over it,
     // so the full factor never exceeds the closed form's (to the Ritz error).
-    const Problem p = test::benchmark(0.5);
-    const Space s = test::stacks(16);
+    const Problem p = design::test::benchmark(0.5);
+    const Space s = design::test::stacks(16);
     const FullRitz full(10);
     enumerate(s, [&](const Design& d) {
         const double closed = evaluate(s, d, p, ClosedForm{}).buckling.lambda;
@@ -280,8 +280,8 @@ TEST(DesignSearch, TwistingCouplingOfTheBenchmarkOptimum) {
     // keep D16 and D26 small: with them its buckling factor is 9993.3 against
     // the closed form's 9998.2, 0.049 % lower (the Ritz value moves by 2e-6
     // relative from 10 to 16 functions per direction).
-    const Space s = test::stacks(48);
-    const Problem p = test::benchmark(0.5);
+    const Space s = design::test::stacks(48);
+    const Problem p = design::test::benchmark(0.5);
     const Design best{2, 1, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1};
     ASSERT_EQ(ascii_notation(half_angles(s, best)), "[90_2/+-45_2/90_2/+-45/90_2/+-45_6]s");
     const double closed = evaluate(s, best, p, ClosedForm{}).buckling.lambda;

@@ -16,7 +16,7 @@ using namespace veldran::mechanics;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 Plate isotropic(const char* edges, double a = 1, double b = 1) {
     Plate p;

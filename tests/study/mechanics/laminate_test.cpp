@@ -20,7 +20,7 @@ using namespace veldran::mechanics;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 /// Noor's material: E1/E2 = 40, G12 = 0.6·E2, ν12 = 0.25; E2 = 1 GPa, ρ = 1500.
 std::vector<Ply> stack(const std::vector<double>& angles, double h) {

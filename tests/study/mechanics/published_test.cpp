@@ -24,7 +24,7 @@ using namespace veldran::mechanics;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 enum class Quantity { deflection, point, uniaxial, shear, frequency };
 
@@ -37,7 +37,7 @@ enum class Quantity { deflection, point, uniaxial, shear, frequency };
 /// unchanged, compressions along x by (D11/D22)^½ = 4.
 constexpr double affine_compression = 4.0;
 
-struct Row {
+struct PublishedRow {
     const char* source;
     const char* edges;
     Quantity quantity;
@@ -47,11 +47,11 @@ struct Row {
 };
 
 /// The row by its source in test listings.
-void PrintTo(const Row& r, std::ostream* os) {
+void PrintTo(const PublishedRow& r, std::ostream* os) {
     *os << r.source;
 }
 
-Plate plate(const Row& r) {
+Plate plate(const PublishedRow& r) {
     Plate p;
     p.edges = *parse_edges(r.edges);
     if (r.orthotropic) {
@@ -65,7 +65,7 @@ Plate plate(const Row& r) {
     return p;
 }
 
-Request request(const Row& r) {
+Request request(const PublishedRow& r) {
     Request q;
     switch (r.quantity) {
     case Quantity::deflection:
@@ -91,7 +91,7 @@ Request request(const Row& r) {
 }
 
 /// The estimate that answers the row, and its scale to the printed parameter.
-std::pair<const Estimate*, double> answer(const Row& r, const Study& s) {
+std::pair<const Estimate*, double> answer(const PublishedRow& r, const Study& s) {
     switch (r.quantity) {
     case Quantity::deflection:
     case Quantity::point:
@@ -116,7 +116,7 @@ const Sizes to_the_ceiling{4, 2, 30, 0.0, 0.0};
 //  - Leissa, The free vibration of rectangular plates, J. Sound Vib. 31 (1973)
 //    257-293, square plates (exact for two opposite edges simply supported).
 
-const Row rows[] = {
+const PublishedRow rows[] = {
     {"Timoshenko-Woinowsky-Krieger Table 8, b/a = 1: 0.00406", "SSSS", Quantity::deflection, false,
      0.00406, 0.000005},
     // Table 35 prints 0.00126, below the converged 0.0012653 of the clamped
@@ -162,12 +162,12 @@ const Row rows[] = {
      0.005},
 };
 
-class MechanicsPublished : public testing::TestWithParam<Row> {};
+class MechanicsPublished : public testing::TestWithParam<PublishedRow> {};
 
 } // namespace
 
 TEST_P(MechanicsPublished, BracketedByTheEstimateAndSteadyToTheCeiling) {
-    const Row& r = GetParam();
+    const PublishedRow& r = GetParam();
     const Plate p = plate(r);
     const Study s = study(p, request(r), converged);
     ASSERT_EQ(s.status, Status::ok) << s.message;
@@ -190,7 +190,7 @@ TEST_P(MechanicsPublished, BracketedByTheEstimateAndSteadyToTheCeiling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MechanicsPublished, testing::ValuesIn(rows),
-                         [](const testing::TestParamInfo<Row>& row) {
+                         [](const testing::TestParamInfo<PublishedRow>& row) {
                              return std::to_string(row.index) + "_" + row.param.edges;
                          });
 

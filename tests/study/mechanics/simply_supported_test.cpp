@@ -13,7 +13,7 @@ using namespace veldran::mechanics;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 /// D11, D12, D22, D66, D16, D26 as a plate of a × b, all edges simply supported.
 Plate simply_supported(double a, double b, double D11, double D12, double D22, double D66,

@@ -12,7 +12,7 @@ namespace veldran::strength {
 namespace {
 
 using test::PlyOf;
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 const Row& largest_sigma1(const Analysis& a) {
     const Row* best = &a.rows[0];

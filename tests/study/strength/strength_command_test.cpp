@@ -11,19 +11,6 @@
 namespace veldran::study_testing {
 namespace {
 
-/// PLplot writes every character of a text as an entity: decode them.
-std::string decoded(const std::string& html) {
-    std::string out;
-    const std::regex entity("&#x([0-9a-fA-F]+);");
-    std::size_t last = 0;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), entity); it != std::sregex_iterator(); ++it) {
-        out += html.substr(last, static_cast<std::size_t>(it->position()) - last);
-        out += static_cast<char>(std::stoi((*it)[1], nullptr, 16));
-        last = static_cast<std::size_t>(it->position() + it->length());
-    }
-    return out + html.substr(last);
-}
-
 const std::string carbon = "1  1500e6 1500e6 40e6 246e6 68e6\n";
 
 /// An example's problem copied to a scratch folder, run from there.

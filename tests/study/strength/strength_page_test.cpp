@@ -16,9 +16,10 @@ TEST(StrengthPage, OpensCleanlyWithItsFigures) {
     const fs::path out = fs::path(VELDRAN_BINARY_DIR) / "study-pages";
     fs::create_directories(out);
     // A square cross-ply under the sinusoidal load, and a hybrid cooled and held.
-    const std::string carbon = "1 1500e6 1500e6 40e6 246e6 68e6\n", glass = "2 800e6 600e6 30e6 120e6 50e6\n";
-    for (const auto& [name, strengths] :
-         {std::pair{"case2_sinusoidal_s4", carbon}, std::pair{"case3_sinusoidal_s2_s1", carbon + glass}}) {
+    const std::string carbon_row = "1 1500e6 1500e6 40e6 246e6 68e6\n",
+                      glass_row = "2 800e6 600e6 30e6 120e6 50e6\n";
+    for (const auto& [name, strengths] : {std::pair{"case2_sinusoidal_s4", carbon_row},
+                                          std::pair{"case3_sinusoidal_s2_s1", carbon_row + glass_row}}) {
         SCOPED_TRACE(name);
         Scratch s;
         const Example e = example(name);

@@ -12,11 +12,11 @@
 namespace veldran::study_testing {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 /// A printed real "0.106457E-02" and whether `v` prints as it does: within
 /// half a unit of its last digit.
-void expect_printed(const std::string& printed, const json& v, const std::string& what) {
+void expect_printed(const std::string& printed, const Json& v, const std::string& what) {
     ASSERT_FALSE(v.is_null()) << what;
     const std::size_t e = printed.find('E');
     const std::size_t dot = printed.find('.');
@@ -44,7 +44,7 @@ std::vector<std::smatch> all(const std::string& text, const std::string& pattern
 }
 
 /// The 6 x 6 matrix printed after `title`.
-void expect_matrix(const std::string& report, const std::string& title, const json& m) {
+void expect_matrix(const std::string& report, const std::string& title, const Json& m) {
     const std::size_t at = report.find(title);
     if (at == std::string::npos) return; // not asked for in this example
     std::istringstream s(report.substr(at + title.size()));
@@ -64,7 +64,7 @@ TEST(ReportAgreement, SummaryJsonHoldsWhatEveryExampleReportPrints) {
         const std::string file = (scratch.path() / "p.json").string();
         const StudyRun r = run_study(on(e, {"summary", "--json", file}));
         ASSERT_EQ(r.status, 0) << r.err;
-        const json j = json::parse(read_file(file));
+        const Json j = Json::parse(read_file(file));
         const std::string report = read_file(e.dir / "answer.txt");
 
         expect_printed(e.a, j["a"], "a");
@@ -72,7 +72,7 @@ TEST(ReportAgreement, SummaryJsonHoldsWhatEveryExampleReportPrints) {
         expect_matrix(report, "LA MATRIZ [ABD] RESULTANTE ES:", j["ABD"]);
         expect_matrix(report, "LA MATRIZ [abd] RESULTANTE ES:", j["abd"]);
 
-        const json& res = j["results"];
+        const Json& res = j["results"];
         const int LCASE = j["load"]["LCASE"];
         if (LCASE == 4 || LCASE == 7 || LCASE == 8) {
             // The rows follow the second line of the table heading.

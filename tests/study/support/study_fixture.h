@@ -110,6 +110,22 @@ inline StudyRun run_study(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
+/// The text of an SVG as a reader sees it, numeric character references
+/// read (PLplot writes every character as one).
+inline std::string decoded(const std::string& html) {
+    std::string out;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html.compare(i, 3, "&#x") == 0) {
+            const std::size_t end = html.find(';', i);
+            out += char(std::stoi(html.substr(i + 3, end - i - 3), nullptr, 16));
+            i = end;
+        } else {
+            out += html[i];
+        }
+    }
+    return out;
+}
+
 /// The usual leading options for an example.
 inline std::vector<std::string> on(const Example& e, std::vector<std::string> rest) {
     std::vector<std::string> args = {"--dir", e.dir.string(), "--length", e.a, "--width", e.b};
