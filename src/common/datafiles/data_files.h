@@ -22,7 +22,7 @@ struct [[nodiscard]] FileRead {
     Outcome outcome;
     /// For Fatal, the diagnostic to raise: 24 at the end of the file, 59 for
     /// a value that cannot be read, 39 when the file itself cannot be read.
-    text::Diag diag{}; // NOLINT(bugprone-invalid-enum-default-initialization): none
+    text::Diag diag{}; // NOLINT(bugprone-invalid-enum-default-initialization): 0, none
 
     static FileRead accepted() { return {Accepted}; }
     static FileRead refused() { return {Refused}; }
